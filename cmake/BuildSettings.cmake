@@ -1,0 +1,32 @@
+# The game's two build-time settings, checked once at configure time.
+#
+# Both end up in generated C++ headers; klevunya_cxx_literal() turns any text
+# into an escaped string literal, so nothing typed here can change the code.
+
+set(CheatCode "udochka7531" CACHE STRING
+    "Text that pays 1000 dollars when typed into the cheat box")
+set(WebSiteAddress "example.org" CACHE STRING
+    "Bare host name that the web-site button opens over https")
+
+if(CheatCode STREQUAL "")
+    message(FATAL_ERROR "CheatCode must not be empty: an empty cheat box would pay every millisecond.")
+endif()
+
+# A bare host name: dot-separated labels of letters, digits and inner hyphens.
+set(_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
+if(NOT WebSiteAddress MATCHES "^${_label}(\\.${_label})*$")
+    message(FATAL_ERROR
+        "WebSiteAddress must be a bare host name such as example.org "
+        "(no scheme, port, path, spaces or quotes); got: '${WebSiteAddress}'")
+endif()
+string(LENGTH "${WebSiteAddress}" _len)
+if(_len GREATER 253)
+    message(FATAL_ERROR "WebSiteAddress is longer than a host name may be (253 characters).")
+endif()
+
+# Sets OUT to a C++ string literal holding TEXT byte for byte.
+function(klevunya_cxx_literal OUT TEXT)
+    string(HEX "${TEXT}" hex)
+    string(REGEX REPLACE "(..)" "\\\\x\\1" escaped "${hex}")
+    set(${OUT} "\"${escaped}\"" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,26 @@
+// The cheat code: 1000 dollars and a branded caption.
+#include "cheat.h"
+
+#include "cheat_code.h"
+
+namespace game {
+
+const std::string_view CheatCode = KLEVUNYA_CHEAT_CODE;
+const std::string_view CheaterCaption =
+    "!!!Читер!!!"
+    " !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!! "
+    " !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!! ";
+
+Message CheckCheatCode(GameState& s) {
+    // Sizes differ for almost any box text, so even a huge paste costs nothing here.
+    if (s.CheatBoxText != CheatCode) {
+        return std::nullopt;
+    }
+    AddTo(s.Budget, 1000, s.DecimalSeparator);
+    s.CheatBoxText = CheaterBoxText;
+    ++s.CheatBoxRewrites;
+    s.WindowCaption = CheaterCaption;
+    return std::nullopt;
+}
+
+}  // namespace game

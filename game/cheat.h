@@ -1,0 +1,17 @@
+// The cheat code watched in the cheat box.
+#pragma once
+
+#include "state.h"
+
+namespace game {
+
+// The code chosen at build time.
+extern const std::string_view CheatCode;
+inline constexpr std::string_view CheaterBoxText = "cheater";
+// "!!!Читер!!!" and ten copies of " !!!Читер!!! ".
+extern const std::string_view CheaterCaption;
+
+// One tick of Timer4: pays 1000 dollars and brands the player when the box holds the code.
+Message CheckCheatCode(GameState& s);
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// Drying a fish into a vobla.
+#include "drying.h"
+
+namespace game {
+
+Message StartDrying(GameState& s) {
+    if (s.DryingOn) {
+        return AlreadyDryingMessage;
+    }
+    const bool haveSalt = ToNumber(s.Salt, s.DecimalSeparator) >= 0.1;
+    const bool haveFish = s.Fish >= 1;
+    if (!haveSalt || !haveFish) {
+        return NoSaltOrFishMessage;
+    }
+    s.DryingOn = true;
+    s.DryCountdown = "10";
+    AddTo(s.Salt, -0.1, s.DecimalSeparator);
+    --s.Fish;
+    return std::nullopt;
+}
+
+Message DryingTick(GameState& s) {
+    if (ToNumber(s.DryCountdown, s.DecimalSeparator) > 1) {
+        AddTo(s.DryCountdown, -1, s.DecimalSeparator);
+        return std::nullopt;
+    }
+    AddTo(s.Vobla, 1, s.DecimalSeparator);
+    s.DryingOn = false;
+    s.DryCountdown = "0";
+    return std::nullopt;
+}
+
+}  // namespace game

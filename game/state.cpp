@@ -1,0 +1,87 @@
+// Game state, quantity text and the counter refresh.
+#include "state.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace game {
+
+namespace {
+
+// Longest text %.15g can produce for a double ("-1.23456789012345e-308") plus room to spare.
+constexpr std::size_t NumberBufferSize = 32;
+
+// Writes an integer as plain decimal digits into `out`.
+void WriteCount(std::int64_t value, std::string& out) {
+    char buffer[NumberBufferSize];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;  // 32 bytes always hold an int64
+    out.assign(buffer, end);
+}
+
+}  // namespace
+
+void ToText(double x, std::string_view separator, std::string& out) {
+    // Adding 0.0 turns a negative zero into a positive one, so "-0" never shows.
+    x += 0.0;
+    char buffer[NumberBufferSize];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+    (void)ec;  // the buffer holds the longest %.15g form
+    std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t point = digits.find('.');
+    if (point == std::string_view::npos) {
+        out.assign(digits);
+        return;
+    }
+    out.assign(digits.substr(0, point));
+    out.append(separator);
+    out.append(digits.substr(point + 1));
+}
+
+std::string ToText(double x, std::string_view separator) {
+    std::string out;
+    ToText(x, separator, out);
+    return out;
+}
+
+double ToNumber(std::string_view text, std::string_view separator) {
+    // Quantity texts are short; anything longer than the buffer is not one and reads as 0.
+    char buffer[NumberBufferSize * 2];
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (length == sizeof buffer) {
+            return 0.0;
+        }
+        if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+            buffer[length++] = '.';
+            i += separator.size();
+        } else {
+            buffer[length++] = text[i++];
+        }
+    }
+    double value = 0.0;
+    auto [ptr, ec] = std::from_chars(buffer, buffer + length, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != buffer + length || !std::isfinite(value)) {
+        return 0.0;
+    }
+    return value;
+}
+
+void AddTo(std::string& quantity, double delta, std::string_view separator) {
+    ToText(ToNumber(quantity, separator) + delta, separator, quantity);
+}
+
+Message StartGame(GameState& s) {
+    s.Fish = 0;
+    s.Worms = 50;
+    return std::nullopt;
+}
+
+Message RefreshCounters(GameState& s) {
+    WriteCount(s.Fish, s.FishShown);
+    WriteCount(s.Worms, s.WormsShown);
+    return std::nullopt;
+}
+
+}  // namespace game
