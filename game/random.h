@@ -7,7 +7,7 @@ namespace game {
 
 // SplitMix64 with a fixed default seed; the game never seeds it from anything that varies.
 class Random {
-public:
+  public:
     static constexpr std::uint64_t DefaultSeed = 0x4B4C4556554E5941u;
 
     explicit constexpr Random(std::uint64_t seed = DefaultSeed) : state_(seed) {}
@@ -22,7 +22,7 @@ public:
         return static_cast<double>(z >> 11) * 0x1.0p-53;
     }
 
-private:
+  private:
     std::uint64_t state_;
 };
 

@@ -26,7 +26,8 @@ void ToText(double x, std::string_view separator, std::string& out) {
     // Adding 0.0 turns a negative zero into a positive one, so "-0" never shows.
     x += 0.0;
     char buffer[NumberBufferSize];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
+    auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
     (void)ec;  // the buffer holds the longest %.15g form
     std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = digits.find('.');

@@ -26,22 +26,22 @@ inline constexpr std::string_view DesignCaption =
 
 // Everything the game knows, with the values it has when the window opens.
 struct GameState {
-    std::string Budget = "120";       // dollars, as shown in Label10
-    std::string Salt = "0";           // kilograms, Label17
-    std::string Vobla = "0";          // dried fish ready for sale, Label12
-    std::string DryCountdown = "0";   // seconds left of the drying under way, Label14
-    std::int64_t Fish = 0;            // caught and neither sold nor dried
-    std::int16_t Worms = 50;          // worms left; never wraps (see BuyWorms)
-    std::string FishShown = "0";      // Label6: copy of Fish, lags it until the next refresh
-    std::string WormsShown = "50";    // Label7: copy of Worms, likewise
-    int Draw = 0;                     // the last fishing draw, 1 to 10
-    bool FishingOn = false;           // Timer1 runs
-    bool DryingOn = false;            // Timer3 runs
-    bool GoFishingEnabled = true;     // Command1 accepts clicks
-    bool LeaveFishingEnabled = false; // Command4 accepts clicks
-    std::array<bool, PictureCount> PictureShown{}; // label1..label5, then Image2..Image6
+    std::string Budget = "120";        // dollars, as shown in Label10
+    std::string Salt = "0";            // kilograms, Label17
+    std::string Vobla = "0";           // dried fish ready for sale, Label12
+    std::string DryCountdown = "0";    // seconds left of the drying under way, Label14
+    std::int64_t Fish = 0;             // caught and neither sold nor dried
+    std::int16_t Worms = 50;           // worms left; never wraps (see BuyWorms)
+    std::string FishShown = "0";       // Label6: copy of Fish, lags it until the next refresh
+    std::string WormsShown = "50";     // Label7: copy of Worms, likewise
+    int Draw = 0;                      // the last fishing draw, 1 to 10
+    bool FishingOn = false;            // Timer1 runs
+    bool DryingOn = false;             // Timer3 runs
+    bool GoFishingEnabled = true;      // Command1 accepts clicks
+    bool LeaveFishingEnabled = false;  // Command4 accepts clicks
+    std::array<bool, PictureCount> PictureShown{};  // label1..label5, then Image2..Image6
     std::string WindowCaption{DesignCaption};
-    std::string CheatBoxText = "cheat form"; // what Text1 holds
+    std::string CheatBoxText = "cheat form";  // what Text1 holds
     // Counts the times a rule replaced CheatBoxText, so that the window copies the box back
     // only then instead of comparing a text of any length on every 1 ms tick.
     std::uint64_t CheatBoxRewrites = 0;

@@ -1,1 +1,86 @@
+// Drying: the countdown, its refusals, and what one kilogram of salt yields.
 #include <gtest/gtest.h>
+
+#include "drying.h"
+
+namespace {
+
+using namespace game;
+
+GameState ReadyToDry(const char* salt, int fish) {
+    GameState s;
+    StartGame(s);
+    s.Salt = salt;
+    s.Fish = fish;
+    return s;
+}
+
+TEST(Drying, CountsDownTenSecondsAndDeliversOneVobla) {
+    GameState s = ReadyToDry("0.1", 1);
+    EXPECT_EQ(StartDrying(s), std::nullopt);
+    EXPECT_TRUE(s.DryingOn);
+    EXPECT_EQ(s.DryCountdown, "10");
+    EXPECT_EQ(s.Salt, "0");
+    EXPECT_EQ(s.Fish, 0);
+    for (int left = 9; left >= 1; --left) {
+        EXPECT_EQ(DryingTick(s), std::nullopt);
+        EXPECT_EQ(s.DryCountdown, std::to_string(left));
+        EXPECT_EQ(s.Vobla, "0");
+        EXPECT_TRUE(s.DryingOn);
+    }
+    EXPECT_EQ(DryingTick(s), std::nullopt);
+    EXPECT_EQ(s.Vobla, "1");
+    EXPECT_EQ(s.DryCountdown, "0");
+    EXPECT_FALSE(s.DryingOn);
+    EXPECT_EQ(s.Budget, "120") << "drying never touches money";
+}
+
+TEST(Drying, Refusals) {
+    struct Case {
+        const char* salt;
+        int fish;
+        bool alreadyDrying;
+        Message message;
+    };
+    const Case cases[] = {
+        {"0", 5, false, NoSaltOrFishMessage}, {"2", 0, false, NoSaltOrFishMessage},
+        {"0", 0, false, NoSaltOrFishMessage}, {"0.09", 3, false, NoSaltOrFishMessage},
+        {"5", 5, true, AlreadyDryingMessage},
+    };
+    for (const Case& c : cases) {
+        GameState s = ReadyToDry(c.salt, c.fish);
+        s.DryingOn = c.alreadyDrying;
+        s.DryCountdown = c.alreadyDrying ? "4" : "0";
+        EXPECT_EQ(StartDrying(s), c.message) << c.salt << " kg, " << c.fish << " fish";
+        EXPECT_EQ(s.Salt, c.salt);
+        EXPECT_EQ(s.Fish, c.fish);
+        EXPECT_EQ(s.DryCountdown, c.alreadyDrying ? "4" : "0");
+    }
+}
+
+TEST(Drying, JudgesTheRealCatchNotItsDisplay) {
+    GameState s = ReadyToDry("1", 1);
+    s.FishShown = "0";
+    EXPECT_EQ(StartDrying(s), std::nullopt);
+}
+
+TEST(Drying, OneKilogramOfSaltGivesExactlyTenVobla) {
+    for (const char* separator : {".", ","}) {
+        GameState s = ReadyToDry("1", 20);
+        s.DecimalSeparator = separator;
+        int dryings = 0;
+        while (StartDrying(s) == std::nullopt) {
+            ++dryings;
+            while (s.DryingOn) {
+                DryingTick(s);
+            }
+            ASSERT_LE(dryings, 11);
+        }
+        EXPECT_EQ(dryings, 10) << separator;
+        EXPECT_EQ(s.Salt, "0");
+        EXPECT_EQ(s.Vobla, "10");
+        EXPECT_EQ(s.Fish, 10);
+    }
+}
+
+}  // namespace
