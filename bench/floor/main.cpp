@@ -1,0 +1,11 @@
+// The floor program: a bare Qt window that the game's costs are measured against.
+#include <QApplication>
+
+#include "floor_window.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    floorwin::FloorWindow window;
+    window.show();
+    return app.exec();
+}
