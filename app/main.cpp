@@ -1,0 +1,13 @@
+// Starts the game: one window, then the event loop until the window is closed.
+#include <QApplication>
+
+#include "game_window.h"
+#include "look.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    window::SetUpApplication(app);
+    window::GameWindow gameWindow;
+    gameWindow.show();
+    return QApplication::exec();
+}

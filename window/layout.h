@@ -1,0 +1,126 @@
+// The window's controls as data: one table per kind of control, the stacking and the Tab order.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "state.h"
+
+namespace window {
+
+// A rectangle in logical pixels, from the top-left corner of the client area.
+struct Rect {
+    int x;
+    int y;
+    int w;
+    int h;
+};
+
+// A colour as 0xRRGGBB.
+using Rgb = std::uint32_t;
+
+enum class Cursor { Default, Hook, Fish };
+enum class Artwork { YellowFish, RedFish, BlueGreenFish, Reef };
+
+// A font of the tables; points == 0 means the application's default font.
+struct FontSpec {
+    std::string_view family;
+    double points;
+    bool bold;
+};
+inline constexpr FontSpec DefaultFont{"", 0, false};
+
+// A text field of the record shown by a label.
+using TextField = std::string game::GameState::*;
+
+struct ButtonRow {
+    std::string_view name;
+    Rect geometry;
+    std::string_view caption;
+    bool enabled;
+    Cursor cursor;
+};
+
+struct LabelRow {
+    std::string_view name;
+    Rect geometry;
+    std::string_view text;
+    Rgb background;
+    bool defaultTextColour;
+    Rgb textColour;
+    FontSpec font;
+    TextField field;  // nullptr for a label that never changes
+};
+
+struct PictureRow {
+    std::string_view name;
+    Rect geometry;
+    Artwork artwork;
+    bool stretched;
+    int catchIndex;  // 1 to 5 for a catchable fish, 0 for a decoy
+};
+
+struct LineRow {
+    std::string_view name;
+    int x1, y1, x2, y2;
+};
+
+struct TextBoxRow {
+    std::string_view name;
+    Rect geometry;
+    std::string_view text;
+};
+
+struct TimerRow {
+    std::string_view name;
+    int periodMs;
+    bool runningAtStart;
+};
+
+// The window itself.
+inline constexpr std::string_view WindowName = "Form1";
+inline constexpr int DesignClientWidth = 798;
+inline constexpr int DesignClientHeight = 520;
+// Client width once the window has opened: the inert buttons at x = 680 are out of view.
+inline constexpr int OpenClientWidth = 672;
+inline constexpr int ClientLeft = 4;
+inline constexpr int ClientTop = 39;
+inline constexpr Rgb WindowBackground = 0x0000FF;
+// Title of every message box.
+inline constexpr std::string_view MessageTitle = "клевуня";
+
+// Where the fish's nose lies in the 48 x 48 fish icon, the hot spot of its cursor.
+inline constexpr int FishHotSpotX = 4;
+inline constexpr int FishHotSpotY = 30;
+
+// The face the tables ask for; it is mapped to an installed sans-serif face with Cyrillic.
+inline constexpr std::string_view DesignFamily = "MS Sans Serif";
+
+// The buttons.
+extern const std::span<const ButtonRow> Buttons;
+// The labels, with the record field each one shows.
+extern const std::span<const LabelRow> Labels;
+// The ten fish pictures in draw order: label1..label5, then Image2..Image6.
+extern const std::array<PictureRow, game::PictureCount> FishPictures;
+// The reef photograph under everything.
+extern const PictureRow Background;
+extern const std::span<const LineRow> Lines;
+extern const TextBoxRow TextBox;
+extern const std::span<const TimerRow> Timers;
+
+// Buttons and the text box, from the top of the stack down.
+extern const std::span<const std::string_view> UpperStackTopDown;
+// Pictures, labels and lines, from the top of the stack down; all lie under the buttons.
+extern const std::span<const std::string_view> LowerStackTopDown;
+// Keyboard focus order.
+extern const std::span<const std::string_view> TabOrder;
+
+// The Russian name of a picture's look, read out by screen readers.
+std::string_view ArtworkName(Artwork artwork);
+// The resource path of a picture at single size.
+const char* ArtworkPath(Artwork artwork);
+
+}  // namespace window

@@ -1,0 +1,62 @@
+// The game's fixed look.
+#include "look.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QString>
+
+#include "artwork.h"
+#include "layout.h"
+
+namespace window {
+
+QPalette FixedPalette() {
+    const QColor black(0x00, 0x00, 0x00);
+    const QColor white(0xFF, 0xFF, 0xFF);
+    const QColor face(0xF0, 0xF0, 0xF0);
+    const QColor grey(0x78, 0x78, 0x78);
+
+    QPalette p(black, face, white, QColor(0xA0, 0xA0, 0xA0), QColor(0xA0, 0xA0, 0xA0), black, white,
+               white, face);
+    p.setColor(QPalette::Midlight, QColor(0xE3, 0xE3, 0xE3));
+    p.setColor(QPalette::Shadow, QColor(0x69, 0x69, 0x69));
+    p.setColor(QPalette::ButtonText, black);
+    p.setColor(QPalette::AlternateBase, QColor(0xF7, 0xF7, 0xF7));
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x78, 0xD7));
+    p.setColor(QPalette::HighlightedText, white);
+    p.setColor(QPalette::ToolTipBase, QColor(0xFF, 0xFF, 0xDC));
+    p.setColor(QPalette::ToolTipText, black);
+    p.setColor(QPalette::PlaceholderText, grey);
+    p.setColor(QPalette::Link, QColor(0x00, 0x00, 0xFF));
+    p.setColor(QPalette::LinkVisited, QColor(0x80, 0x00, 0x80));
+    p.setColor(QPalette::BrightText, white);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        p.setColor(QPalette::Disabled, role, grey);
+    }
+    return p;
+}
+
+void SetUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("klevunya"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Клевуня"));
+    QApplication::setDesktopFileName(QStringLiteral("klevunya"));
+
+    QIcon icon(QString::fromLatin1(assets::FishIcon));
+    QString big = QString::fromLatin1(assets::FishIcon);
+    big.insert(big.size() - 4, QStringLiteral("@2x"));
+    icon.addFile(big);
+    QApplication::setWindowIcon(icon);
+
+    // The style first: setting it resets the palette to the style's own.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    app.setPalette(FixedPalette());
+
+    QFont::insertSubstitution(QString::fromUtf8(DesignFamily.data(), DesignFamily.size()),
+                              QString::fromLatin1(StandInFamily));
+    QFont font(QString::fromLatin1(StandInFamily));
+    font.setPointSizeF(DefaultPoints);
+    QApplication::setFont(font);
+}
+
+}  // namespace window

@@ -1,0 +1,107 @@
+// Picture controls.
+#include "picture.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace window {
+
+QString DoubleSizePath(const char* path) {
+    QString result = QString::fromLatin1(path);
+    const qsizetype dot = result.lastIndexOf(QLatin1Char('.'));
+    result.insert(dot < 0 ? result.size() : dot, QStringLiteral("@2x"));
+    return result;
+}
+
+QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRatio) {
+    const bool doubled = pixelRatio > 1.0;
+    QPixmap pixmap(doubled ? DoubleSizePath(path) : QString::fromLatin1(path));
+    if (stretched) {
+        const QSize target = doubled ? size * 2 : size;
+        if (pixmap.size() != target) {
+            pixmap = pixmap.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    if (doubled) {
+        pixmap.setDevicePixelRatio(2.0);
+    }
+    return pixmap;
+}
+
+PictureWidget::PictureWidget(const QPixmap& pixmap, QWidget* parent)
+    : QWidget(parent), pixmap_(pixmap) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void PictureWidget::press() {
+    if (isVisible()) {
+        emit clicked();
+    }
+}
+
+void PictureWidget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, pixmap_);
+}
+
+void PictureWidget::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+    }
+}
+
+void PictureWidget::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !pressed_) {
+        return;
+    }
+    pressed_ = false;
+    if (rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+}
+
+void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
+    // The second press of a double click: the base class would treat it as a fresh press,
+    // and its release would count a second fish.
+}
+
+void PictureWidget::hideEvent(QHideEvent*) {
+    // A press on a fish that vanishes before the release is no click.
+    pressed_ = false;
+}
+
+namespace {
+
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            static_cast<PictureWidget*>(widget())->press();
+        }
+    }
+};
+
+QAccessibleInterface* PictureAccessibleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("window::PictureWidget") && object->isWidgetType()) {
+        return new PictureAccessible(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void InstallPictureAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(PictureAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace window

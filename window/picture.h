@@ -1,0 +1,47 @@
+// A picture control: one pixmap drawn at its top-left corner, transparent where the pixmap is.
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+namespace window {
+
+// The path of the double-size version of a picture ("x.png" -> "x@2x.png").
+QString DoubleSizePath(const char* path);
+
+// Loads a picture for a screen of the given pixel ratio: at ratio above 1 the double-size
+// version with that ratio set. A stretched picture is scaled to `size` once, here.
+QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRatio);
+
+// Reports a single click anywhere in its rectangle, transparent parts included; a double
+// click counts as that single click only, and a hidden picture takes no clicks.
+class PictureWidget : public QWidget {
+    Q_OBJECT
+  public:
+    PictureWidget(const QPixmap& pixmap, QWidget* parent);
+
+    const QPixmap& pixmap() const { return pixmap_; }
+    // What a screen reader's press does: the same as a click, while shown.
+    void press();
+
+  signals:
+    void clicked();
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    QPixmap pixmap_;
+    bool pressed_ = false;
+};
+
+// Lets screen readers see pictures as graphics with a press action.
+void InstallPictureAccessibility();
+
+}  // namespace window

@@ -1,0 +1,36 @@
+// The buttons with no game rule behind them.
+#include "side_buttons.h"
+
+#include <QDesktopServices>
+#include <QString>
+
+#include "web_site.h"
+
+namespace window {
+
+namespace {
+
+constexpr std::string_view InertTable[] = {"Command9", "Command10", "Command11", "Command12",
+                                           "Command15"};
+
+}  // namespace
+
+const std::string_view WebSiteAddress = KLEVUNYA_WEB_SITE_ADDRESS;
+const std::span<const std::string_view> InertButtons{InertTable};
+
+QUrl WebSiteUrl() {
+    return QUrl(QStringLiteral("https://") +
+                QString::fromUtf8(WebSiteAddress.data(), WebSiteAddress.size()));
+}
+
+game::Message OpenWebSite(game::GameState&) {
+    // The desktop's own opener, never a shell command; a failure is not the game's to report.
+    (void)QDesktopServices::openUrl(WebSiteUrl());
+    return std::nullopt;
+}
+
+game::Message ShowExtraActions(game::GameState&) {
+    return NotAvailableMessage;
+}
+
+}  // namespace window

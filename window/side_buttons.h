@@ -1,0 +1,27 @@
+// The buttons with no game rule behind them: the web site, the extra actions, the inert five.
+#pragma once
+
+#include <QUrl>
+#include <span>
+#include <string_view>
+
+#include "state.h"
+
+namespace window {
+
+inline constexpr std::string_view NotAvailableMessage = "Извините пока не доступно";
+
+// The host name chosen at build time.
+extern const std::string_view WebSiteAddress;
+// What Command8 opens: the host over https.
+QUrl WebSiteUrl();
+
+// Command8: asks the desktop to open the web site; whether anything opens is not reported.
+game::Message OpenWebSite(game::GameState& s);
+// Command13: answers that extra actions are not available yet.
+game::Message ShowExtraActions(game::GameState& s);
+
+// Command9 to Command12 and Command15, outside the narrowed window; clicks do nothing.
+extern const std::span<const std::string_view> InertButtons;
+
+}  // namespace window
