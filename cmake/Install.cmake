@@ -1,0 +1,53 @@
+# Install rules: the game, its desktop entry, icons and software-centre entry; then packaging.
+#
+# Included last from the top-level CMakeLists.txt, once every target exists.
+
+# Reverse-DNS id under a reserved example domain, so it claims no one else's name.
+set(KLEVUNYA_APP_ID "org.example.klevunya")
+# No licence has been granted for the game yet; this SPDX placeholder says exactly that.
+set(KLEVUNYA_PROJECT_LICENSE "LicenseRef-proprietary")
+
+if(TARGET klevunya)
+    get_target_property(KLEVUNYA_EXEC klevunya OUTPUT_NAME)
+    if(NOT KLEVUNYA_EXEC)
+        set(KLEVUNYA_EXEC klevunya)
+    endif()
+
+    set(_klevunya_data ${PROJECT_BINARY_DIR}/desktop)
+    set(KLEVUNYA_DESKTOP_FILE ${_klevunya_data}/${KLEVUNYA_APP_ID}.desktop)
+    set(KLEVUNYA_METAINFO_FILE ${_klevunya_data}/${KLEVUNYA_APP_ID}.metainfo.xml)
+    configure_file(${PROJECT_SOURCE_DIR}/app/desktop/klevunya.desktop.in
+        ${KLEVUNYA_DESKTOP_FILE} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/app/desktop/klevunya.metainfo.xml.in
+        ${KLEVUNYA_METAINFO_FILE} @ONLY)
+
+    install(TARGETS klevunya RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${KLEVUNYA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${KLEVUNYA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # Each icon size the artwork provides, as "<hicolor size folder>=<picture>".
+    set(_klevunya_icons
+        "48x48=fish-icon.png"
+        "96x96=fish-icon@2x.png"
+        "256x256=fish-icon-256.png")
+    foreach(entry IN LISTS _klevunya_icons)
+        string(REPLACE "=" ";" entry "${entry}")
+        list(GET entry 0 size)
+        list(GET entry 1 picture)
+        # The 48-pixel icon is the window's own and must be there; the larger ones are
+        # looked for when installing, so artwork added later needs no reconfigure.
+        set(optional OPTIONAL)
+        if(size STREQUAL "48x48")
+            set(optional)
+        endif()
+        install(FILES ${PROJECT_SOURCE_DIR}/assets/${picture} ${optional}
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}/apps
+            RENAME ${KLEVUNYA_APP_ID}.png)
+    endforeach()
+
+    include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
+
+    if(BUILD_TESTING)
+        add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
+    endif()
+endif()

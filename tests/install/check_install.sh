@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs the game into a scratch prefix and checks the desktop entry, icons and metainfo.
+# Usage: check_install.sh BUILD_DIR SCRATCH_DIR APP_ID ASSETS_DIR WEB_SITE_ADDRESS
+set -euo pipefail
+build=$1 scratch=$2 id=$3 assets=$4 site=$5
+source "$(dirname "${BASH_SOURCE[0]}")/entry_checks.sh"
+
+rm -rf "$scratch"
+cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
+data=$scratch/prefix/share
+
+validate_entry_files "$data" "$id"
+check_icons "$data" "$id" "$assets"
+check_exec "$data" "$id" "$scratch/prefix/bin" "$scratch/prefix/bin"
+
+# Every web address in the metainfo is on the configured host, over https.
+metainfo=$data/metainfo/$id.metainfo.xml
+mapfile -t urls < <(grep -oE 'https?://[^<"]*' "$metainfo" || true)
+((${#urls[@]} >= 2)) || fail "metainfo has ${#urls[@]} web address(es), expected homepage and screenshot"
+for url in "${urls[@]}"; do
+    [[ "$url" == "https://$site/"* ]] || fail "metainfo address $url is not on https://$site/"
+done
+grep -qF "<image>https://$site/klevunya/screenshot.png</image>" "$metainfo" ||
+    fail "metainfo lacks the screenshot https://$site/klevunya/screenshot.png"
+
+finish
