@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real game under a virtual X display.
+#
+# Usage: tools/readme-screenshots.sh [OUT_DIR]   (default docs/)
+# Writes, at scale 1 and at QT_SCALE_FACTOR=2 (the double-size pictures):
+#   screenshot.png, screenshot@2x.png                  the window as the player first sees it
+#   screenshot-fishing.png, screenshot-fishing@2x.png  the fourth tick of a fishing trip
+# The game binary is build/app/klevunya unless KLEVUNYA_BIN names another; build it first.
+#
+# The fishing draws are the same on every run, so the fourth tick always shows the yellow
+# fish `label1` with 46 worms left. The shot is taken about 1.35 s after the click, in the
+# middle of that tick's 300 ms; the script checks that exactly that fish is up and otherwise
+# tries again, so reruns reproduce the pictures unless the machine is too busy to keep time.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+out="${1:-docs}"
+bin="${KLEVUNYA_BIN:-build/app/klevunya}"
+[[ -x "$bin" ]] || { echo "no game binary at $bin; build target klevunya first" >&2; exit 1; }
+for tool in Xvfb openbox xdotool import compare convert; do
+    command -v "$tool" >/dev/null || { echo "missing $tool; run tools/setup.sh" >&2; exit 1; }
+done
+mkdir -p "$out"
+
+work="$(mktemp -d)"
+pids=()
+stop_all() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    pids=()
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+
+# Places in design pixels: the click on Command1's centre, the pond left of the panel, and
+# the rectangle (x y w h) of the fish the fourth tick shows.
+click_x=608 click_y=452
+pond="0 0 528 520"
+fish="192 320 165 104"
+
+# Prints a checksum of the pixels of IMAGE (taken at SCALE) inside RECT, with the rectangle
+# MASK painted over first when given.
+pixels() {
+    local image=$1 scale=$2 x y w h mask=()
+    read -r x y w h <<<"$3"
+    if [[ -n "${4:-}" ]]; then
+        local mx my mw mh
+        read -r mx my mw mh <<<"$4"
+        local corners="$((mx * scale)),$((my * scale)) $(((mx + mw) * scale - 1)),$(((my + mh) * scale - 1))"
+        mask=(-fill black -draw "rectangle $corners")
+    fi
+    convert "$image" "${mask[@]}" \
+        -crop "$((w * scale))x$((h * scale))+$((x * scale))+$((y * scale))" +repage \
+        -depth 8 rgb:- | md5sum
+}
+
+# Starts a display, a window manager and the game at SCALE; sets `wid`.
+start_game() {
+    local scale=$1
+    Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp \
+        3>"$work/display" 2>/dev/null &
+    pids+=($!)
+    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+    : >"$work/display"
+    openbox --sm-disable >/dev/null 2>&1 &
+    pids+=($!)
+    sleep 1
+    QT_SCALE_FACTOR=$scale "$bin" 2>/dev/null &
+    pids+=($!)
+    wid="$(timeout 20 xdotool search --sync --onlyvisible --classname klevunya | head -n 1)"
+    # Let the first paint finish.
+    sleep 1
+}
+
+# Captures window `wid` into FILE without time stamps, so equal pictures give equal files.
+capture() {
+    import -window "$wid" "$work/raw.png"
+    convert "$work/raw.png" -strip -define png:exclude-chunks=date,time "$1"
+}
+
+shoot() {
+    local scale=$1 suffix=$2 try
+    for try in 1 2 3; do
+        start_game "$scale"
+        capture "$work/opening.png"
+        xdotool mousemove --window "$wid" $((click_x * scale)) $((click_y * scale)) click 1
+        sleep 1.25
+        capture "$work/fishing.png"
+        stop_all
+
+        # The fish is up, and nothing else in the pond has changed.
+        if [[ "$(pixels "$work/opening.png" "$scale" "$fish")" != \
+              "$(pixels "$work/fishing.png" "$scale" "$fish")" &&
+              "$(pixels "$work/opening.png" "$scale" "$pond" "$fish")" == \
+              "$(pixels "$work/fishing.png" "$scale" "$pond" "$fish")" ]]; then
+            cp "$work/opening.png" "$out/screenshot$suffix.png"
+            cp "$work/fishing.png" "$out/screenshot-fishing$suffix.png"
+            echo "scale $scale: $out/screenshot$suffix.png, $out/screenshot-fishing$suffix.png" \
+                "($(identify -format '%wx%h' "$out/screenshot$suffix.png"))"
+            return 0
+        fi
+        echo "scale $scale, try $try: the shot missed the fourth tick; trying again" >&2
+    done
+    echo "scale $scale: no shot of the fourth tick in three tries" >&2
+    return 1
+}
+
+shoot 1 ""
+shoot 2 "@2x"
