@@ -6,3 +6,5 @@ tools/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+# Every benchmark piece once, briefly, to show that it builds and runs; no timing is checked.
+bench/run.sh --quick --build-dir build
