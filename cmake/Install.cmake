@@ -13,6 +13,9 @@ if(TARGET klevunya)
         set(KLEVUNYA_EXEC klevunya)
     endif()
 
+    # The X11 window class, which Qt takes from the application name the window sets.
+    set(KLEVUNYA_WM_CLASS klevunya)
+
     set(_klevunya_data ${PROJECT_BINARY_DIR}/desktop)
     set(KLEVUNYA_DESKTOP_FILE ${_klevunya_data}/${KLEVUNYA_APP_ID}.desktop)
     set(KLEVUNYA_METAINFO_FILE ${_klevunya_data}/${KLEVUNYA_APP_ID}.metainfo.xml)
