@@ -1,0 +1,103 @@
+// Test helpers and the test program's entry: a QApplication with the game's look.
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "layout.h"
+#include "look.h"
+
+namespace window_test {
+
+void Fire(QTimer* timer) {
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+}
+
+BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox&)> onBox) : onBox_(std::move(onBox)) {
+    // A zero timer runs whenever an event loop is idle, in particular inside a box's exec().
+    timer_.setInterval(0);
+    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+    timer_.start();
+}
+
+BoxAnswerer::~BoxAnswerer() = default;
+
+void BoxAnswerer::poll() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) {
+        return;
+    }
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    seen_.push_back({box->text(), box->windowTitle(), box->icon(),
+                     static_cast<int>(box->buttons().size()), ok != nullptr});
+    if (onBox_) {
+        onBox_(*box);
+    }
+    if (ok != nullptr) {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else {
+        box->reject();
+    }
+}
+
+void WindowTest::SetUp() {
+    window_ = std::make_unique<window::GameWindow>();
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::TearDown() {
+    window_.reset();
+}
+
+void WindowTest::Rebuild(const QString& separator) {
+    window_ = std::make_unique<window::GameWindow>(separator);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+QWidget* WindowTest::Picture(int index) {
+    const auto& row = window::FishPictures.at(static_cast<std::size_t>(index - 1));
+    return Find<QWidget>(*window_, std::string(row.name).c_str());
+}
+
+void WindowTest::Click(QWidget* control, QPoint at) {
+    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+void WindowTest::FishUntilShown(int wanted) {
+    if (!s().FishingOn) {
+        Click(Button("Command1"));
+    }
+    ASSERT_TRUE(s().FishingOn);
+    for (int tick = 0; tick < 150 && !s().PictureShown[static_cast<std::size_t>(wanted - 1)];
+         ++tick) {
+        if (s().Worms < 1) {
+            Click(Button("Command2"));
+        }
+        Fire(Timer("Timer1"));
+    }
+    ASSERT_TRUE(Picture(wanted)->isVisible()) << "picture " << wanted << " never came up";
+}
+
+void WindowTest::CatchOneFish() {
+    FishUntilShown(1);
+    const auto before = s().Fish;
+    Click(Picture(1));
+    ASSERT_EQ(s().Fish, before + 1);
+    Fire(Timer("Timer2"));
+}
+
+}  // namespace window_test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    window::SetUpApplication(app);
+    // Each test closes its own window; the application must outlive them all.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

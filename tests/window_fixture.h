@@ -1,0 +1,84 @@
+// Helpers for driving the real game window from tests: finding controls, firing timers,
+// answering message boxes.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game_window.h"
+
+namespace window_test {
+
+// A control of the window by its name; fails the test when there is none.
+template <typename T = QWidget>
+T* Find(const QWidget& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    EXPECT_NE(found, nullptr) << "no control " << name;
+    return found;
+}
+
+// Delivers one tick of a timer, as if its period had passed.
+void Fire(QTimer* timer);
+
+// What a message box showed when it was answered.
+struct SeenBox {
+    QString text;
+    QString title;
+    QMessageBox::Icon icon;
+    int buttonCount;
+    bool okButton;
+};
+
+// Answers every message box that opens while it lives by clicking its OK button, and
+// records what each showed. `onBox` runs while a box is open, before it is answered.
+class BoxAnswerer {
+  public:
+    explicit BoxAnswerer(std::function<void(QMessageBox&)> onBox = {});
+    ~BoxAnswerer();
+
+    const std::vector<SeenBox>& seen() const { return seen_; }
+
+  private:
+    void poll();
+
+    std::function<void(QMessageBox&)> onBox_;
+    std::vector<SeenBox> seen_;
+    QTimer timer_;
+};
+
+// A fresh window, shown, for each test.
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Builds the window with a given decimal separator instead of the default one.
+    void Rebuild(const QString& separator);
+
+    window::GameWindow& w() { return *window_; }
+    const game::GameState& s() const { return window_->state(); }
+    QPushButton* Button(const char* name) { return Find<QPushButton>(*window_, name); }
+    QLabel* Label(const char* name) { return Find<QLabel>(*window_, name); }
+    QTimer* Timer(const char* name) { return Find<QTimer>(*window_, name); }
+    QWidget* Control(const char* name) { return Find<QWidget>(*window_, name); }
+    QWidget* Picture(int index);  // 1 to 10, in draw order
+
+    // Clicks a control directly, without running the event loop in between.
+    void Click(QWidget* control, QPoint at = {});
+    // Goes fishing and fires Timer1 until the picture of index `wanted` is up.
+    void FishUntilShown(int wanted);
+    // Catches one fish and refreshes the counters.
+    void CatchOneFish();
+
+  private:
+    std::unique_ptr<window::GameWindow> window_;
+};
+
+}  // namespace window_test

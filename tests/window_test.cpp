@@ -1,0 +1,660 @@
+// The game window driven through its real controls, timers and message boxes.
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTest>
+#include <QUrl>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "artwork.h"
+#include "cheat.h"
+#include "fishing.h"
+#include "layout.h"
+#include "look.h"
+#include "market.h"
+#include "side_buttons.h"
+#include "window_fixture.h"
+#include "wrap_button.h"
+
+namespace window_test {
+namespace {
+
+using namespace std::chrono_literals;
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Name(const QObject* object) {
+    return object == nullptr ? std::string("(none)") : object->objectName().toStdString();
+}
+
+// ---- Opening ----
+
+TEST_F(WindowTest, OpensWithTheStartingStateOnScreen) {
+    EXPECT_EQ(Label("Label10")->text(), "120");
+    EXPECT_EQ(Label("Label7")->text(), "50");
+    EXPECT_EQ(Label("Label6")->text(), "0");
+    EXPECT_EQ(Label("Label14")->text(), "0");
+    EXPECT_EQ(Label("Label12")->text(), "0");
+    EXPECT_EQ(Label("Label17")->text(), "0");
+    EXPECT_TRUE(Button("Command1")->isEnabled());
+    EXPECT_FALSE(Button("Command4")->isEnabled());
+    for (int i = 1; i <= game::PictureCount; ++i) {
+        EXPECT_FALSE(Picture(i)->isVisible()) << i;
+    }
+    EXPECT_TRUE(Control("Image1")->isVisible());
+    EXPECT_EQ(Find<QLineEdit>(w(), "Text1")->text(), "cheat form");
+    EXPECT_EQ(w().windowTitle(), Q(game::DesignCaption));
+    EXPECT_EQ(w().objectName(), "Form1");
+    EXPECT_EQ(w().focusWidget(), Button("Command1"));
+    EXPECT_EQ(s().Fish, 0);
+    EXPECT_EQ(s().Worms, 50);
+}
+
+TEST_F(WindowTest, OpensNarrowedAtItsPlaceWithTheInertButtonsOutOfView) {
+    EXPECT_EQ(w().geometry(), QRect(4, 39, 672, 520));
+    for (const char* name : {"Command9", "Command10", "Command11", "Command12", "Command15"}) {
+        EXPECT_FALSE(w().rect().intersects(Control(name)->geometry())) << name;
+    }
+    EXPECT_GE(Control("Text1")->y(), w().height());
+    // The photograph covers the whole client area, also when widened to the design size.
+    EXPECT_TRUE(Control("Image1")->geometry().contains(QRect(0, 0, 798, 520)));
+
+    const Qt::WindowFlags flags = w().windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_FALSE(flags & Qt::MSWindowsFixedSizeDialogHint);
+    EXPECT_EQ(w().minimumSize(), QSize(0, 0));
+}
+
+TEST_F(WindowTest, TimersHaveTheirPeriodsAndOnlyTheAlwaysOnOnesRun) {
+    struct Case {
+        const char* name;
+        int period;
+        bool running;
+    };
+    for (const Case& c : {Case{"Timer1", 300, false}, Case{"Timer2", 10, true},
+                          Case{"Timer3", 1000, false}, Case{"Timer4", 1, true}}) {
+        QTimer* timer = Timer(c.name);
+        EXPECT_EQ(timer->interval(), c.period) << c.name;
+        EXPECT_EQ(timer->isActive(), c.running) << c.name;
+        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << c.name;
+    }
+}
+
+TEST_F(WindowTest, EveryTableRowBecomesAControlWithItsPlaceAndText) {
+    for (const auto& row : window::Buttons) {
+        auto* button = Find<window::WrapButton>(w(), std::string(row.name).c_str());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(),
+                  QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
+        EXPECT_EQ(button->text(), Q(row.caption)) << row.name;
+    }
+    for (const auto& row : window::Labels) {
+        QLabel* label = Label(std::string(row.name).c_str());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->geometry(),
+                  QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
+        EXPECT_EQ(label->text(), Q(row.text)) << row.name;
+        EXPECT_TRUE(label->autoFillBackground()) << row.name;
+        EXPECT_TRUE(label->wordWrap()) << row.name;
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << row.name;
+    }
+    // Lines: one pixel across, from one end to the other.
+    struct LineCase {
+        const char* name;
+        QRect rect;
+    };
+    for (const LineCase& c :
+         {LineCase{"Line1", {528, 0, 1, 521}}, LineCase{"Line4", {672, 0, 1, 529}},
+          LineCase{"Line2", {528, 152, 145, 1}}, LineCase{"Line5", {528, 336, 145, 1}},
+          LineCase{"Line3", {528, 376, 145, 1}}}) {
+        EXPECT_EQ(Control(c.name)->geometry(), c.rect) << c.name;
+    }
+    EXPECT_EQ(Control("Text1")->geometry(), QRect(560, 528, 113, 21));
+    EXPECT_EQ(Control("Image1")->geometry(), QRect(-48, -88, 927, 804));
+}
+
+TEST_F(WindowTest, StacksControlsBottomToTopAsDesigned) {
+    const std::vector<std::string> expected = {
+        "Image1",   "Label6",   "Line1",     "label3",    "label2",    "label4",    "label5",
+        "label1",   "Label7",   "Label8",    "Label9",    "Label10",   "Label11",   "Label12",
+        "Line3",    "Label13",  "Label14",   "Label15",   "Line2",     "Label16",   "Label17",
+        "Line4",    "Line5",    "Image2",    "Image3",    "Image4",    "Image5",    "Image6",
+        "Command1", "Command2", "Command3",  "Command4",  "Command5",  "Command6",  "Command7",
+        "Text1",    "Command9", "Command10", "Command11", "Command12", "Command13", "Command15",
+        "Command8"};
+    std::vector<std::string> actual;
+    for (const QObject* child : w().children()) {
+        if (child->isWidgetType() && !static_cast<const QWidget*>(child)->isWindow()) {
+            actual.push_back(Name(child));
+        }
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(WindowTest, TabWalksTheFocusOrderSkippingTheDisabledButton) {
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    ASSERT_EQ(QApplication::focusWidget(), Button("Command1"));
+    const std::vector<std::string> expected = {
+        "Command2",  "Command3",  "Command5",  "Command6",  "Command7",  "Text1",    "Command9",
+        "Command10", "Command11", "Command12", "Command13", "Command15", "Command8", "Command1"};
+    std::vector<std::string> actual;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        actual.push_back(Name(QApplication::focusWidget()));
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+TEST_F(WindowTest, OnlyButtonsAndTheTextBoxTakeTheFocus) {
+    for (const QObject* child : w().children()) {
+        if (!child->isWidgetType()) {
+            continue;
+        }
+        const auto* widget = static_cast<const QWidget*>(child);
+        const bool focusable = qobject_cast<const QPushButton*>(widget) != nullptr ||
+                               qobject_cast<const QLineEdit*>(widget) != nullptr;
+        EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, focusable) << Name(widget);
+    }
+}
+
+// ---- Look ----
+
+TEST_F(WindowTest, FontsAreTheStandInFaceAtTheTableSizes) {
+    struct Case {
+        const char* name;
+        double points;
+        bool bold;
+    };
+    for (const Case& c :
+         {Case{"Label11", 8, false}, Case{"Label10", 24, true}, Case{"Label14", 13.5, true},
+          Case{"Label6", 24, true}, Case{"Command1", 8, false}}) {
+        const QFont font = Control(c.name)->font();
+        const QFontInfo info(font);
+        EXPECT_EQ(info.family(), window::StandInFamily) << c.name;
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points) << c.name;
+        EXPECT_EQ(info.bold(), c.bold) << c.name;
+    }
+}
+
+TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
+    for (const auto& row : window::Buttons) {
+        auto* button = Find<window::WrapButton>(w(), std::string(row.name).c_str());
+        const QRect area = button->captionRect();
+        const QRect needed =
+            QFontMetrics(button->font())
+                .boundingRect(area, window::WrapButton::CaptionFlags, button->text());
+        EXPECT_TRUE(area.contains(needed))
+            << row.name << ": needs " << needed.width() << "x" << needed.height() << " in "
+            << area.width() << "x" << area.height();
+    }
+    for (const auto& row : window::Labels) {
+        QLabel* label = Label(std::string(row.name).c_str());
+        const QFontMetrics metrics(label->font());
+        const QRect area = label->contentsRect();
+        const QRect needed = metrics.boundingRect(
+            area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label->text());
+        EXPECT_LE(needed.width(), area.width()) << row.name;
+        if (row.font.points > 0) {
+            // Big digits: their ink, not the line with its leading, must lie inside.
+            const QRect ink = metrics.tightBoundingRect(label->text());
+            EXPECT_GE(metrics.ascent() + ink.top(), 0) << row.name;
+            EXPECT_LE(metrics.ascent() + ink.bottom(), area.height()) << row.name;
+        } else {
+            EXPECT_LE(needed.height(), area.height()) << row.name;
+        }
+    }
+    const QFontMetrics small(Label("Label8")->font());
+    const QRect twoLines = small.boundingRect(Label("Label8")->contentsRect(),
+                                              Qt::AlignLeft | Qt::TextWordWrap, "Поймано рыб:");
+    EXPECT_EQ(qRound(double(twoLines.height()) / small.lineSpacing()), 2);
+}
+
+TEST_F(WindowTest, LabelBackgroundsAndLinesArePaintedInTheirColours) {
+    const QImage shot = w().grab().toImage();
+    for (const auto& row : window::Labels) {
+        const QRect r(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h);
+        // Text starts top-left, so the bottom-right corner shows the background.
+        const QPoint corner = r.bottomRight() - QPoint(1, 1);
+        EXPECT_EQ(shot.pixelColor(corner).rgb() & 0xFFFFFF, row.background)
+            << row.name << " at " << corner.x() << "," << corner.y();
+    }
+    for (const QPoint p : {QPoint(528, 10), QPoint(600, 152), QPoint(530, 336), QPoint(530, 376)}) {
+        EXPECT_EQ(shot.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    }
+    // Label texts: black by default, the table's colour where one is given.
+    EXPECT_EQ(Label("Label8")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(Label("Label10")->palette().color(QPalette::WindowText), QColor(0xFF, 0, 0));
+    EXPECT_EQ(Label("Label12")->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(Label("Label17")->palette().color(QPalette::WindowText), QColor(0xC0, 0, 0xC0));
+}
+
+TEST_F(WindowTest, TheLookIgnoresTheDesktopTheme) {
+    EXPECT_EQ(QApplication::style()->name().toLower(), "fusion");
+    const QPalette p = QApplication::palette();
+    EXPECT_EQ(p.color(QPalette::WindowText), QColor(Qt::black));
+    EXPECT_EQ(p.color(QPalette::ButtonText), QColor(Qt::black));
+    EXPECT_EQ(p.color(QPalette::Base), QColor(Qt::white));
+    EXPECT_GT(p.color(QPalette::Button).lightness(), 200);
+    EXPECT_EQ(QApplication::font().family(), window::StandInFamily);
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), window::DefaultPoints);
+}
+
+TEST_F(WindowTest, TransparentPartsOfAFishShowThePhotograph) {
+    FishUntilShown(2);
+    auto* fish = static_cast<QWidget*>(Picture(2));
+    const QImage own(QString::fromLatin1(assets::RedFish));
+    QPoint clear(-1, -1);
+    for (int y = 0; y < own.height() && clear.x() < 0; ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            // Off the panel, so that nothing but the photograph lies beneath.
+            if (qAlpha(own.pixel(x, y)) == 0 && fish->x() + x < 500) {
+                clear = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    ASSERT_GE(clear.x(), 0) << "the red fish has no transparent pixel";
+    const QImage shot = w().grab().toImage();
+    const QImage reef(QString::fromLatin1(assets::Reef));
+    const QPoint onWindow = fish->pos() + clear;
+    EXPECT_EQ(shot.pixel(onWindow), reef.pixel(onWindow + QPoint(48, 88)));
+}
+
+TEST_F(WindowTest, CursorsAreTheHookTheFishAndTheDefaults) {
+    for (QWidget* widget : {static_cast<QWidget*>(&w()), Control("Image1")}) {
+        EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor) << Name(widget);
+        EXPECT_EQ(widget->cursor().hotSpot(), QPoint(assets::HookHotSpotX, assets::HookHotSpotY));
+        EXPECT_EQ(widget->cursor().pixmap().size(), QSize(48, 48));
+    }
+    for (const char* name : {"Command5", "Command7"}) {
+        EXPECT_EQ(Control(name)->cursor().shape(), Qt::BitmapCursor) << name;
+        EXPECT_EQ(Control(name)->cursor().hotSpot(),
+                  QPoint(window::FishHotSpotX, window::FishHotSpotY));
+    }
+    for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command6", "Command8",
+                             "Command13", "Command9", "Command15"}) {
+        EXPECT_EQ(Control(name)->cursor().shape(), Qt::ArrowCursor) << name;
+    }
+    EXPECT_EQ(Control("Text1")->cursor().shape(), Qt::IBeamCursor);
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(w().windowIcon().isNull());
+}
+
+TEST_F(WindowTest, ScreenReadersHearTextsAndALookForEachFishThatGivesNothingAway) {
+    for (const char* name : {"Command1", "Command13"}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Control(name));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), Button(name)->text()) << name;
+    }
+    QAccessibleInterface* budget = QAccessible::queryAccessibleInterface(Label("Label10"));
+    EXPECT_EQ(budget->text(QAccessible::Name), "120");
+
+    struct Case {
+        int index;
+        const char* look;
+    };
+    for (const Case& c :
+         {Case{1, "Жёлтая рыба"}, Case{10, "Жёлтая рыба"}, Case{2, "Красная рыба"},
+          Case{6, "Красная рыба"}, Case{4, "Сине-зелёная рыба"}, Case{8, "Сине-зелёная рыба"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Picture(c.index));
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8(c.look)) << c.index;
+        EXPECT_TRUE(a->state().invisible) << c.index;
+    }
+    // A press through the screen reader catches like a click, only while the fish is shown.
+    QAccessibleInterface* hidden = QAccessible::queryAccessibleInterface(Picture(3));
+    hidden->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(s().Fish, 0);
+    FishUntilShown(3);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(Picture(3));
+    EXPECT_FALSE(shown->state().invisible);
+    shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(s().Fish, 1);
+}
+
+// ---- Market and messages ----
+
+TEST_F(WindowTest, MarketButtonsTradeOrRefuseWithABox) {
+    struct Case {
+        const char* button;
+        const char* message;  // nullptr: no box
+        const char* budget;
+        const char* salt;
+    };
+    // Each case starts from the opening state.
+    for (const Case& c :
+         {Case{"Command7", "Чего продавать собрался?", "120", "0"},
+          Case{"Command3", "Нечего продавать...", "120", "0"},
+          Case{"Command5", "Нет соли или нет рыб", "120", "0"},
+          Case{"Command2", nullptr, "110", "0"}, Case{"Command6", nullptr, "90", "1"}}) {
+        Rebuild(QStringLiteral("."));
+        BoxAnswerer answerer([&](QMessageBox&) {
+            // The record is on screen before the box shows.
+            EXPECT_EQ(Label("Label10")->text(), c.budget);
+        });
+        Click(Button(c.button));
+        EXPECT_EQ(Label("Label10")->text(), c.budget) << c.button;
+        EXPECT_EQ(Label("Label17")->text(), c.salt) << c.button;
+        if (c.message == nullptr) {
+            EXPECT_TRUE(answerer.seen().empty()) << c.button;
+            continue;
+        }
+        ASSERT_EQ(answerer.seen().size(), 1u) << c.button;
+        const SeenBox& box = answerer.seen()[0];
+        EXPECT_EQ(box.text, QString::fromUtf8(c.message));
+        EXPECT_EQ(box.title, "клевуня");
+        EXPECT_EQ(box.icon, QMessageBox::NoIcon);
+        EXPECT_EQ(box.buttonCount, 1);
+        EXPECT_TRUE(box.okButton);
+    }
+}
+
+TEST_F(WindowTest, BoughtWormsShowAfterTheNextRefresh) {
+    Click(Button("Command2"));
+    EXPECT_EQ(s().Worms, 60);
+    EXPECT_EQ(Label("Label7")->text(), "50");
+    Fire(Timer("Timer2"));
+    EXPECT_EQ(Label("Label7")->text(), "60");
+}
+
+TEST_F(WindowTest, ExtraActionsAnswerNotYetAvailableAndChangeNothing) {
+    BoxAnswerer answerer;
+    Click(Button("Command13"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, "Извините пока не доступно");
+    EXPECT_EQ(s().Budget, "120");
+    EXPECT_EQ(s().Worms, 50);
+    EXPECT_FALSE(s().FishingOn);
+}
+
+TEST_F(WindowTest, InertButtonsDoNothingWhenTheWindowIsWidened) {
+    w().resize(798, 520);
+    ASSERT_EQ(w().width(), 798);
+    BoxAnswerer answerer;
+    for (const char* name : {"Command9", "Command10", "Command11", "Command12", "Command15"}) {
+        QWidget* button = Control(name);
+        const QPoint centre = button->geometry().center();
+        // Through the window, so the click lands on whatever lies on top there.
+        ASSERT_EQ(w().childAt(centre), button) << name;
+        QTest::mouseClick(w().windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_EQ(Label("Label10")->text(), "120");
+    EXPECT_EQ(s().Worms, 50);
+    EXPECT_FALSE(s().FishingOn);
+    EXPECT_EQ(w().windowTitle(), Q(game::DesignCaption));
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    std::vector<QUrl> urls;
+  public slots:
+    void open(const QUrl& url) { urls.push_back(url); }
+};
+
+TEST_F(WindowTest, WebSiteButtonAsksTheDesktopToOpenTheAddress) {
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    Click(Button("Command8"));
+    QDesktopServices::unsetUrlHandler("https");
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    const QUrl& url = catcher.urls[0];
+    EXPECT_EQ(url.scheme(), "https");
+    EXPECT_EQ(url.host(), Q(window::WebSiteAddress));
+    EXPECT_TRUE(url.path().isEmpty());
+    EXPECT_EQ(s().Budget, "120");
+    EXPECT_EQ(s().Worms, 50);
+}
+
+// ---- Fishing ----
+
+TEST_F(WindowTest, ACatchCountsAnywhereInThePictureTransparentCornersIncluded) {
+    FishUntilShown(4);
+    QWidget* fish = Picture(4);
+    const QRect r = fish->rect();
+    int expected = 0;
+    for (const QPoint at :
+         {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight(), r.center()}) {
+        Click(fish, at);
+        ++expected;
+        EXPECT_EQ(s().Fish, expected) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(Label("Label6")->text(), "0");
+    Fire(Timer("Timer2"));
+    EXPECT_EQ(Label("Label6")->text(), QString::number(expected));
+}
+
+TEST_F(WindowTest, ADoubleClickAddsOneFishAndALaterClickAnother) {
+    FishUntilShown(5);
+    QWidget* fish = Picture(5);
+    // What a double click delivers to a widget: press, release, double click, release.
+    const QPoint at = fish->rect().center();
+    QTest::mousePress(fish, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(fish, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(fish, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(fish, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(s().Fish, 1);
+    Click(fish, at);
+    EXPECT_EQ(s().Fish, 2);
+}
+
+TEST_F(WindowTest, HiddenPicturesTakeNoClicks) {
+    // Ashore nothing is shown: a click at any fish's place lands on the photograph.
+    for (int k = 1; k <= game::CatchableCount; ++k) {
+        const QPoint centre = Picture(k)->geometry().center();
+        EXPECT_NE(w().childAt(centre), Picture(k)) << k;
+        QTest::mouseClick(w().windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    EXPECT_EQ(s().Fish, 0);
+}
+
+TEST_F(WindowTest, DecoysIgnoreClicksAndStayUpAfterLeaving) {
+    FishUntilShown(7);
+    Click(Picture(7));
+    EXPECT_EQ(s().Fish, 0);
+    Click(Button("Command4"));
+    EXPECT_TRUE(Picture(7)->isVisible());
+    EXPECT_FALSE(Timer("Timer1")->isActive());
+    QTest::mouseClick(w().windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      Picture(7)->geometry().center());
+    EXPECT_EQ(s().Fish, 0);
+}
+
+TEST_F(WindowTest, LeavingHidesACatchableFish) {
+    FishUntilShown(1);
+    Click(Button("Command4"));
+    EXPECT_FALSE(Picture(1)->isVisible());
+    EXPECT_TRUE(Button("Command1")->isEnabled());
+    EXPECT_FALSE(Button("Command4")->isEnabled());
+}
+
+TEST_F(WindowTest, ThePanelOverTheRedFishTakesTheClicksThere) {
+    FishUntilShown(2);
+    QWidget* fish = Picture(2);
+    // Label15 (544, 216) and Command7 (536, 112) lie over label2's right end.
+    EXPECT_EQ(Name(w().childAt(550, 220)), "Label15");
+    EXPECT_EQ(Name(w().childAt(540, 130)), "Command7");
+    EXPECT_EQ(w().childAt(300, 150), fish);
+    // Line1 at x = 528 takes no clicks: the fish beneath does.
+    EXPECT_EQ(w().childAt(528, 150), fish);
+}
+
+TEST_F(WindowTest, ARefreshWhileFishingDoesNotRestartTheFishingTimer) {
+    Click(Button("Command1"));
+    QTimer* timer = Timer("Timer1");
+    ASSERT_TRUE(timer->isActive());
+    const int id = timer->timerId();
+    // Time passes without the event loop, so no tick can come in between.
+    std::this_thread::sleep_for(60ms);
+    Fire(Timer("Timer2"));
+    Fire(Timer("Timer4"));
+    Click(Button("Command2"));
+    EXPECT_EQ(timer->timerId(), id);
+    EXPECT_LE(timer->remainingTime(), 300 - 50);
+}
+
+TEST_F(WindowTest, GoingAndLeavingBeforeTheFirstTickUsesNoWorm) {
+    Click(Button("Command1"));
+    Click(Button("Command4"));
+    EXPECT_FALSE(Timer("Timer1")->isActive());
+    EXPECT_EQ(s().Worms, 50);
+    // A stopped timer delivers no tick, not even one already due.
+    QTest::qWait(400);
+    EXPECT_EQ(s().Worms, 50);
+    EXPECT_EQ(Label("Label7")->text(), "50");
+}
+
+TEST_F(WindowTest, RunningOutOfWormsHidesEverythingBeforeTheBox) {
+    Click(Button("Command1"));
+    bool allHiddenUnderTheBox = false;
+    BoxAnswerer answerer([&](QMessageBox&) {
+        allHiddenUnderTheBox = !Timer("Timer1")->isActive();
+        for (int i = 1; i <= game::PictureCount; ++i) {
+            allHiddenUnderTheBox = allHiddenUnderTheBox && !Picture(i)->isVisible();
+        }
+    });
+    for (int tick = 1; tick <= 50; ++tick) {
+        Fire(Timer("Timer1"));
+        ASSERT_TRUE(answerer.seen().empty()) << "box after tick " << tick;
+    }
+    EXPECT_EQ(s().Worms, 0);
+    Fire(Timer("Timer1"));
+    ASSERT_EQ(answerer.seen().size(), 1u);
+    EXPECT_EQ(answerer.seen()[0].text, "Черви кончились...");
+    EXPECT_TRUE(allHiddenUnderTheBox);
+    EXPECT_FALSE(Button("Command1")->isEnabled());
+    EXPECT_TRUE(Button("Command4")->isEnabled());
+    Fire(Timer("Timer2"));
+    EXPECT_EQ(Label("Label7")->text(), "0");
+    Click(Button("Command4"));
+    EXPECT_TRUE(Button("Command1")->isEnabled());
+}
+
+TEST_F(WindowTest, InRealTimeTheTripTicksAndTheCountersFollow) {
+    Click(Button("Command1"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Label("Label7")->text() == "48"; }, 10000));
+    int shown = 0;
+    for (int i = 1; i <= game::PictureCount; ++i) {
+        shown += Picture(i)->isVisible() ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+    Click(Button("Command4"));
+}
+
+// ---- Drying ----
+
+TEST_F(WindowTest, ADryingCountsDownAndDeliversAVobla) {
+    CatchOneFish();
+    Click(Button("Command4"));
+    Click(Button("Command6"));
+    Click(Button("Command5"));
+    EXPECT_EQ(Label("Label14")->text(), "10");
+    EXPECT_EQ(Label("Label17")->text(), "0.9");
+    QTimer* timer = Timer("Timer3");
+    ASSERT_TRUE(timer->isActive());
+    const int id = timer->timerId();
+    {
+        BoxAnswerer answerer;
+        Click(Button("Command5"));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        EXPECT_EQ(answerer.seen()[0].text, "Уже идёт засушка воблы");
+    }
+    EXPECT_EQ(timer->timerId(), id);
+    for (int second = 1; second <= 9; ++second) {
+        Fire(timer);
+        EXPECT_EQ(Label("Label14")->text(), QString::number(10 - second));
+    }
+    EXPECT_EQ(Label("Label12")->text(), "0");
+    Fire(timer);
+    EXPECT_EQ(Label("Label14")->text(), "0");
+    EXPECT_EQ(Label("Label12")->text(), "1");
+    EXPECT_FALSE(timer->isActive());
+    Click(Button("Command7"));
+    EXPECT_EQ(Label("Label10")->text(), "105");
+}
+
+TEST_F(WindowTest, ACommaLocaleWritesQuantitiesWithAComma) {
+    Rebuild(QStringLiteral(","));
+    EXPECT_EQ(s().DecimalSeparator, ",");
+    CatchOneFish();
+    Click(Button("Command6"));
+    Click(Button("Command5"));
+    EXPECT_EQ(Label("Label17")->text(), "0,9");
+    EXPECT_EQ(Label("Label10")->text(), "90");
+}
+
+// ---- Cheat code ----
+
+TEST_F(WindowTest, TheCheatCodeTypedKeyByKeyPaysOnceAndBrandsTheCaption) {
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    EXPECT_GE(box->maxLength(), 1 << 30);
+    box->selectAll();
+    QTest::keyClicks(box, QString::fromUtf8(game::CheatCode.data(),
+                                            static_cast<qsizetype>(game::CheatCode.size())));
+    EXPECT_EQ(s().CheatBoxText, game::CheatCode);
+    Fire(Timer("Timer4"));
+    EXPECT_EQ(Label("Label10")->text(), "1120");
+    EXPECT_EQ(box->text(), "cheater");
+    EXPECT_EQ(w().windowTitle(), Q(game::CheaterCaption));
+    EXPECT_EQ(w().windowTitle().size(), 141);
+    Fire(Timer("Timer4"));
+    EXPECT_EQ(Label("Label10")->text(), "1120");
+}
+
+TEST_F(WindowTest, NearMissesOfTheCodePayNothing) {
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    const std::string code(game::CheatCode);
+    std::string upper = code;
+    for (char& c : upper) {
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    for (const std::string& typed : {code + " ", " " + code, upper, code.substr(1)}) {
+        box->selectAll();
+        QTest::keyClicks(box, QString::fromStdString(typed));
+        EXPECT_EQ(s().CheatBoxText, typed);
+        Fire(Timer("Timer4"));
+        EXPECT_EQ(Label("Label10")->text(), "120") << typed;
+        EXPECT_EQ(box->text(), QString::fromStdString(typed));
+    }
+}
+
+TEST_F(WindowTest, APastedCodePaysExactlyOnce) {
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    QApplication::clipboard()->setText(Q(game::CheatCode));
+    box->selectAll();
+    box->paste();
+    Fire(Timer("Timer4"));
+    Fire(Timer("Timer4"));
+    EXPECT_EQ(Label("Label10")->text(), "1120");
+    EXPECT_EQ(box->text(), "cheater");
+}
+
+TEST_F(WindowTest, ALongPasteIsKeptWhole) {
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    const QString text(40000, QLatin1Char('x'));
+    QApplication::clipboard()->setText(text);
+    box->selectAll();
+    box->paste();
+    EXPECT_EQ(box->text().size(), 40000);
+    EXPECT_EQ(s().CheatBoxText.size(), 40000u);
+}
+
+}  // namespace
+}  // namespace window_test
+
+#include "window_test.moc"
