@@ -4,3 +4,11 @@ target_link_libraries(window_tests PRIVATE klevunya_window Qt6::Test GTest::gtes
 gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
+
+# Closing through the window system, in a real event loop; needs Qt's window-system interface.
+add_executable(window_close_tests window_close_test.cpp)
+target_link_libraries(window_close_tests PRIVATE klevunya_window Qt6::Test Qt6::GuiPrivate GTest::gtest)
+set_target_properties(window_close_tests PROPERTIES AUTOMOC OFF)
+gtest_discover_tests(window_close_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 30)
