@@ -1,0 +1,115 @@
+// Random walks through the rules: operations as data, a bookkeeping model that checks every
+// step against its own ledgers, and replay and shrinking of a failing walk.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "random.h"
+#include "state.h"
+
+namespace walk {
+
+// What the player or a timer does; each kind is one game operation or one action of the window.
+enum class OpKind : std::uint8_t {
+    GoFishing,     // Command1, delivered only while it is enabled
+    LeaveFishing,  // Command4, delivered only while it is enabled
+    FishingTick,   // Timer1, delivered only while fishing
+    CatchShown,    // a click on whichever catchable picture is up, else on `picture`
+    Catch,         // a click on picture `picture`, shown or not, in range or not
+    BuyWorms,
+    SellFish,
+    BuySalt,
+    SellVobla,
+    StartDrying,
+    DryingTick,       // Timer3, delivered only while drying
+    TypeText,         // the player replaces the cheat box contents with `text`
+    CheckCheatCode,   // Timer4
+    RefreshCounters,  // Timer2
+};
+inline constexpr int OpKindCount = 14;
+
+struct Op {
+    OpKind kind = OpKind::RefreshCounters;
+    int picture = 0;
+    std::string text;
+};
+
+// Readable form of one operation, for failure reports.
+std::string Describe(const Op& op);
+// Readable form of a sequence of operations, numbered from 1, one line per run of equal ones.
+std::string Describe(const std::vector<Op>& ops);
+
+// The decimal separators the walks run under: point, comma and the two-byte Arabic one.
+inline constexpr std::string_view Separators[] = {".", ",", "\u066B"};
+
+// How a walk starts: the user's separator and the seed of the fishing draws.
+struct Setup {
+    std::string separator = ".";
+    std::uint64_t drawSeed = game::Random::DefaultSeed;
+};
+
+// Counts of each operation by outcome ("BuyWorms: ok", "SellFish: Нечего продавать..."),
+// gathered over walks to show which paths they reached.
+using Coverage = std::map<std::string, std::int64_t>;
+
+// An extra condition on the record checked after each step; returns a complaint or nothing.
+using ExtraCheck = std::function<std::optional<std::string>(const game::GameState&)>;
+
+// Plays operations on a fresh game and checks every step against ledgers kept from the outcomes.
+class Walker {
+  public:
+    explicit Walker(const Setup& setup, Coverage* coverage = nullptr, ExtraCheck extra = {});
+
+    // Plays one operation; returns a description of the first broken invariant, if any.
+    std::optional<std::string> Step(const Op& op);
+
+    const game::GameState& State() const { return s_; }
+
+  private:
+    std::optional<std::string> Play(const Op& op);
+    std::optional<std::string> CheckInvariants() const;
+    void Count(OpKind kind, const game::Message& message);
+
+    game::GameState s_;
+    game::Random random_;
+    Coverage* coverage_;
+    ExtraCheck extra_;
+
+    // Ledgers, kept from outcomes alone.
+    std::int64_t caught_ = 0;
+    std::int64_t fishSold_ = 0;
+    std::int64_t voblaSold_ = 0;
+    std::int64_t cheats_ = 0;
+    std::int64_t wormPurchases_ = 0;
+    std::int64_t saltPurchases_ = 0;
+    std::int64_t dryingsStarted_ = 0;
+    std::int64_t dryingsDone_ = 0;
+    std::int64_t wormsUsed_ = 0;
+    std::int64_t dryingTicks_ = 0;      // ticks of the drying under way
+    std::int64_t fishAtRefresh_ = 0;    // what the fish display should read
+    std::int64_t wormsAtRefresh_ = 50;  // what the worm display should read
+    std::string typed_ = "cheat form";  // what the box should hold
+};
+
+// Where and why a walk first broke.
+struct Failure {
+    std::size_t step = 0;  // 0-based index of the failing operation
+    std::string what;
+};
+
+// Plays `ops` from a fresh game; reports the first step that breaks an invariant.
+std::optional<Failure> Replay(const Setup& setup, const std::vector<Op>& ops,
+                              const ExtraCheck& extra = {}, Coverage* coverage = nullptr);
+
+// Cuts a failing sequence to a shortest failing prefix, then drops operations while it still
+// fails, until removing any single one makes it pass (or the work budget runs out).
+std::vector<Op> Shrink(const Setup& setup, std::vector<Op> ops, const ExtraCheck& extra = {},
+                       std::int64_t stepBudget = 20'000'000);
+
+}  // namespace walk
