@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-#include <ranges>
 
 #include "artwork.h"
 #include "cheat.h"
@@ -193,11 +192,11 @@ void GameWindow::buildControls() {
 
 void GameWindow::stackControls() {
     // raise() puts a control on top, so go from the bottom up.
-    for (std::string_view name : LowerStackTopDown | std::views::reverse) {
-        control(name)->raise();
+    for (auto name = LowerStackTopDown.rbegin(); name != LowerStackTopDown.rend(); ++name) {
+        control(*name)->raise();
     }
-    for (std::string_view name : UpperStackTopDown | std::views::reverse) {
-        control(name)->raise();
+    for (auto name = UpperStackTopDown.rbegin(); name != UpperStackTopDown.rend(); ++name) {
+        control(*name)->raise();
     }
 }
 
