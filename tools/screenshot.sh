@@ -8,6 +8,7 @@
 # The game binary is build/app/klevunya unless KLEVUNYA_BIN names another; build it first
 # (cmake --build build --target klevunya). A small window manager gives the window its frame,
 # so the last step closes the game through its close box and expects it to end at once.
+# It also checks that the window manager sees the caption exactly as the game sets it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -15,7 +16,7 @@ opening="${1:-build/screenshot.png}"
 midtrip="${2:-}"
 bin="${KLEVUNYA_BIN:-build/app/klevunya}"
 [[ -x "$bin" ]] || { echo "no game binary at $bin; build target klevunya first" >&2; exit 1; }
-for tool in Xvfb openbox xdotool wmctrl import; do
+for tool in Xvfb openbox xdotool wmctrl xprop import identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool; run tools/setup.sh" >&2; exit 1; }
 done
 
@@ -45,6 +46,15 @@ pids+=("$game")
 wid="$(timeout 20 xdotool search --sync --onlyvisible --classname klevunya | head -n 1)"
 # Let the first paint finish.
 sleep 1
+
+# The caption as the window manager sees it: exactly the game's, nothing appended.
+caption="$(xprop -id "$wid" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')"
+expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
+if [[ "$caption" != "$expected" ]]; then
+    echo "caption differs: '$caption'" >&2
+    exit 1
+fi
+echo "caption: exact"
 
 mkdir -p "$(dirname "$opening")"
 import -window "$wid" "$opening"

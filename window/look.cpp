@@ -38,8 +38,8 @@ QPalette FixedPalette() {
 }
 
 void SetUpApplication(QApplication& app) {
+    // No display name: X11 would append it to every caption, and the captions are exact.
     QApplication::setApplicationName(QStringLiteral("klevunya"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Клевуня"));
     QApplication::setDesktopFileName(QStringLiteral("klevunya"));
 
     QIcon icon(QString::fromLatin1(assets::FishIcon));
