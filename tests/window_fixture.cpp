@@ -29,7 +29,8 @@ void BoxAnswerer::poll() {
     }
     QAbstractButton* ok = box->button(QMessageBox::Ok);
     seen_.push_back({box->text(), box->windowTitle(), box->icon(),
-                     static_cast<int>(box->buttons().size()), ok != nullptr});
+                     static_cast<int>(box->buttons().size()), ok != nullptr, box->isModal(),
+                     box->parentWidget()});
     if (onBox_) {
         onBox_(*box);
     }

@@ -34,6 +34,8 @@ struct SeenBox {
     QMessageBox::Icon icon;
     int buttonCount;
     bool okButton;
+    bool modal;
+    QWidget* parent;
 };
 
 // Answers every message box that opens while it lives by clicking its OK button, and

@@ -21,6 +21,7 @@
 #include "layout.h"
 #include "look.h"
 #include "market.h"
+#include "picture.h"
 #include "side_buttons.h"
 #include "window_fixture.h"
 #include "wrap_button.h"
@@ -253,6 +254,35 @@ TEST_F(WindowTest, TheLookIgnoresTheDesktopTheme) {
     EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), window::DefaultPoints);
 }
 
+TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
+    // At pixel ratio 1 each picture is exactly its rectangle, stretched or at natural size.
+    struct Case {
+        const char* name;
+        const char* artwork;
+        QSize size;
+    };
+    for (const Case& c : {Case{"label1", assets::YellowFish, {165, 104}},
+                          Case{"label2", assets::RedFish, {300, 115}},
+                          Case{"label5", assets::BlueGreenFish, {200, 60}},
+                          Case{"Image2", assets::RedFish, {300, 115}},
+                          Case{"Image4", assets::BlueGreenFish, {200, 76}},
+                          Case{"Image6", assets::YellowFish, {168, 124}},
+                          Case{"Image1", assets::Reef, {927, 804}}}) {
+        auto* picture = Find<window::PictureWidget>(w(), c.name);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->size(), c.size) << c.name;
+        EXPECT_EQ(picture->pixmap().size(), c.size) << c.name;
+        EXPECT_EQ(picture->pixmap().devicePixelRatio(), 1.0) << c.name;
+        // The same artwork, scaled the same way, gives the same picture.
+        const QImage own = QImage(QString::fromLatin1(c.artwork))
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                               .scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                  own)
+            << c.name;
+    }
+}
+
 TEST_F(WindowTest, TransparentPartsOfAFishShowThePhotograph) {
     FishUntilShown(2);
     auto* fish = static_cast<QWidget*>(Picture(2));
@@ -360,6 +390,8 @@ TEST_F(WindowTest, MarketButtonsTradeOrRefuseWithABox) {
         EXPECT_EQ(box.icon, QMessageBox::NoIcon);
         EXPECT_EQ(box.buttonCount, 1);
         EXPECT_TRUE(box.okButton);
+        EXPECT_TRUE(box.modal);
+        EXPECT_EQ(box.parent, &w());
     }
 }
 
