@@ -573,8 +573,21 @@ TEST_F(WindowTest, RunningOutOfWormsHidesEverythingBeforeTheBox) {
     EXPECT_TRUE(Button("Command4")->isEnabled());
     Fire(Timer("Timer2"));
     EXPECT_EQ(Label("Label7")->text(), "0");
+    // A disabled button takes no click: the trip does not start again.
+    Click(Button("Command1"));
+    EXPECT_FALSE(s().FishingOn);
+    EXPECT_FALSE(Timer("Timer1")->isActive());
     Click(Button("Command4"));
     EXPECT_TRUE(Button("Command1")->isEnabled());
+}
+
+TEST_F(WindowTest, TheFocusedButtonIsPressedWithTheSpaceKey) {
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    Button("Command2")->setFocus();
+    QTest::keyClick(Button("Command2"), Qt::Key_Space);
+    EXPECT_EQ(s().Worms, 60);
+    EXPECT_EQ(Label("Label10")->text(), "110");
 }
 
 TEST_F(WindowTest, InRealTimeTheTripTicksAndTheCountersFollow) {
