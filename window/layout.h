@@ -93,8 +93,8 @@ inline constexpr Rgb WindowBackground = 0x0000FF;
 inline constexpr std::string_view MessageTitle = "клевуня";
 
 // Where the fish's nose lies in the 48 x 48 fish icon, the hot spot of its cursor.
-inline constexpr int FishHotSpotX = 4;
-inline constexpr int FishHotSpotY = 30;
+inline constexpr int FishHotSpotX = 3;
+inline constexpr int FishHotSpotY = 32;
 
 // The face the tables ask for; it is mapped to an installed sans-serif face with Cyrillic.
 inline constexpr std::string_view DesignFamily = "MS Sans Serif";

@@ -8,6 +8,7 @@
 
 #include "artwork.h"
 #include "layout.h"
+#include "picture.h"
 
 namespace window {
 
@@ -43,9 +44,7 @@ void SetUpApplication(QApplication& app) {
     QApplication::setDesktopFileName(QStringLiteral("klevunya"));
 
     QIcon icon(QString::fromLatin1(assets::FishIcon));
-    QString big = QString::fromLatin1(assets::FishIcon);
-    big.insert(big.size() - 4, QStringLiteral("@2x"));
-    icon.addFile(big);
+    icon.addFile(DoubleSizePath(assets::FishIcon));
     QApplication::setWindowIcon(icon);
 
     // The style first: setting it resets the palette to the style's own.
