@@ -279,6 +279,18 @@ std::optional<std::string> Walker::Step(const Op& op) {
 }
 
 std::optional<std::string> Walker::Play(const Op& op) {
+    // The window delivers these only while their button is enabled or their timer runs.
+    const bool delivered = op.kind == OpKind::GoFishing      ? s_.GoFishingEnabled
+                           : op.kind == OpKind::LeaveFishing ? s_.LeaveFishingEnabled
+                           : op.kind == OpKind::FishingTick  ? s_.FishingOn
+                           : op.kind == OpKind::DryingTick   ? s_.DryingOn
+                                                             : true;
+    if (!delivered) {
+        if (coverage_ != nullptr) {
+            ++(*coverage_)[std::string(KindName(op.kind)) + ": not delivered"];
+        }
+        return std::nullopt;
+    }
     const GameState before = s_;
     const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
     const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
@@ -306,10 +318,6 @@ std::optional<std::string> Walker::Play(const Op& op) {
     std::optional<std::string> broken;
     switch (op.kind) {
         case OpKind::GoFishing:
-            if (!before.GoFishingEnabled) {
-                note("not delivered");
-                return std::nullopt;
-            }
             message = game::GoFishing(s_);
             broken = expect(message, "ok");
             if (!broken && !s_.FishingOn) {
@@ -317,10 +325,6 @@ std::optional<std::string> Walker::Play(const Op& op) {
             }
             break;
         case OpKind::LeaveFishing:
-            if (!before.LeaveFishingEnabled) {
-                note("not delivered");
-                return std::nullopt;
-            }
             note(before.FishingOn ? "from a trip" : "after the worms ran out");
             message = game::LeaveFishing(s_);
             broken = expect(message, "ok");
@@ -333,10 +337,6 @@ std::optional<std::string> Walker::Play(const Op& op) {
             }
             break;
         case OpKind::FishingTick: {
-            if (!before.FishingOn) {
-                note("not delivered");
-                return std::nullopt;
-            }
             message = game::FishingTick(s_, random_);
             const auto shown = std::count(s_.PictureShown.begin(), s_.PictureShown.end(), true);
             if (worms > 0) {
@@ -443,10 +443,6 @@ std::optional<std::string> Walker::Play(const Op& op) {
             }
             break;
         case OpKind::DryingTick:
-            if (!before.DryingOn) {
-                note("not delivered");
-                return std::nullopt;
-            }
             message = game::DryingTick(s_);
             broken = expect(message, "ok");
             ++dryingTicks_;
@@ -529,14 +525,16 @@ std::optional<std::string> Walker::CheckInvariants() const {
         {"Vobla", &s_.Vobla},         {"DryCountdown", &s_.DryCountdown},
         {"FishShown", &s_.FishShown}, {"WormsShown", &s_.WormsShown},
     };
-    for (const auto& [name, text] : texts) {
-        const std::string again = game::ToText(game::ToNumber(*text, sep), sep);
+    double values[std::size(texts)];
+    for (std::size_t i = 0; i < std::size(texts); ++i) {
+        const auto& [name, text] = texts[i];
+        values[i] = game::ToNumber(*text, sep);
+        const std::string again = game::ToText(values[i], sep);
         if (again != *text) {
             return std::string(name) + " " + Quoted(*text) + " reads back as " + Quoted(again);
         }
-    }
-    for (const auto& [name, text] : {texts[0], texts[1], texts[2]}) {
-        if (game::ToNumber(*text, sep) < 0) {
+        // Budget, salt and vobla come first in the table.
+        if (i < 3 && values[i] < 0) {
             return std::string(name) + " is negative: " + Quoted(*text);
         }
     }
@@ -546,8 +544,7 @@ std::optional<std::string> Walker::CheckInvariants() const {
                " caught, " + std::to_string(fishSold_) + " sold and " +
                std::to_string(dryingsStarted_) + " dried leave " + std::to_string(fish);
     }
-    if (game::ToNumber(s_.Budget, sep) != static_cast<double>(budget) ||
-        s_.Budget != IntegerText(budget)) {
+    if (values[0] != static_cast<double>(budget) || s_.Budget != IntegerText(budget)) {
         return mismatch("Budget", s_.Budget, IntegerText(budget));
     }
     if (s_.Worms != worms) {

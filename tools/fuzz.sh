@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a bounded time.
+# Usage: tools/fuzz.sh [seconds-per-target]   (default 60)
+# Each run starts from tests/fuzz/corpus/<target>/, copied to a scratch directory so the
+# committed corpus stays as it is; crashing inputs land in build-fuzz/artifacts/.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+seconds="${1:-60}"
+targets=(fuzz_rules fuzz_tonumber)
+
+cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DKLEVUNYA_FUZZ=ON -DBUILD_TESTING=OFF
+cmake --build build-fuzz --target "${targets[@]}"
+
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+mkdir -p build-fuzz/artifacts
+for target in "${targets[@]}"; do
+    cp -r "tests/fuzz/corpus/$target" "$scratch/$target"
+    echo "== $target: ${seconds} s"
+    "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
+        -artifact_prefix="build-fuzz/artifacts/$target-" "$scratch/$target"
+done
