@@ -12,7 +12,7 @@ inline constexpr const char* FishIcon = ":/assets/fish-icon.png";         // 48 
 inline constexpr const char* HookIcon = ":/assets/hook-icon.png";         // 48 x 48
 
 // Where the hook's point lies in the 48 x 48 hook icon.
-inline constexpr int HookHotSpotX = 24;
-inline constexpr int HookHotSpotY = 42;
+inline constexpr int HookHotSpotX = 13;
+inline constexpr int HookHotSpotY = 20;
 
 }  // namespace assets

@@ -1,0 +1,158 @@
+// The fish icon: a white fish outlined in red facing left, with four cyan bubbles above it.
+#include <QLinearGradient>
+#include <QRadialGradient>
+
+#include "art.h"
+#include "pixel_icon.h"
+#include "raster.h"
+
+namespace art {
+
+namespace {
+
+// The design, in the 48 x 48 icon's own units.
+QPainterPath Body() {
+    QPainterPath p;
+    p.moveTo(3, 33);
+    p.cubicTo(8, 24.5, 20, 22.5, 28, 25);
+    p.cubicTo(33, 27, 35, 30, 36.5, 33);
+    p.cubicTo(35, 36, 33, 39, 28, 41);
+    p.cubicTo(20, 43.5, 8, 41.5, 3, 33);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath Tail() {
+    QPainterPath p;
+    p.moveTo(33, 33);
+    p.lineTo(45.5, 24.5);
+    p.cubicTo(43, 30, 43, 36, 45.5, 41.5);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath Fin() {
+    QPainterPath p;
+    p.moveTo(13, 26);
+    p.cubicTo(16, 19.5, 23, 19, 28, 25.5);
+    p.closeSubpath();
+    return p;
+}
+
+QPainterPath Gill() {
+    QPainterPath p;
+    p.moveTo(14.5, 27.5);
+    p.cubicTo(12, 31, 12, 35, 14.5, 38.5);
+    return p;
+}
+
+struct Bubble {
+    double x, y, r;
+};
+// Rising from the fish's mouth, smallest last; the fourth is only a speck.
+constexpr Bubble kBubbles[] = {
+    {8.5, 17.5, 3.9}, {15.5, 9.5, 2.9}, {22.5, 3.5, 1.9}, {26.0, 14.0, 0.7}};
+
+QPainterPath Circle(double x, double y, double r) {
+    QPainterPath p;
+    p.addEllipse(QPointF(x, y), r, r);
+    return p;
+}
+
+}  // namespace
+
+QImage FishIcon(int scale) {
+    PixelIcon icon(kIconSize, scale);
+    const int s = scale;
+
+    const Mask body = icon.Shape(Body());
+    const Mask fish = body | icon.Shape(Tail()) | icon.Shape(Fin());
+    icon.Fill(fish, kWhite);
+    // A silver underside gives the white body some roundness.
+    QPainterPath belly = Body().translated(0, 3.2).intersected(Body());
+    belly = Body().subtracted(Body().translated(0, -2.6));
+    icon.Fill(icon.Shape(belly) - PixelIcon::Rim(fish, 2 * s), kSilver);
+    icon.Fill(PixelIcon::Rim(fish, s), kRed);
+    // The fin and tail meet the body along a red seam, and the gill cover shows as a red arc.
+    icon.Fill(icon.Stroke(Gill(), 1.0) & body, kRed);
+    QPainterPath tailSeam;
+    tailSeam.moveTo(35.0, 29.5);
+    tailSeam.lineTo(35.0, 36.5);
+    icon.Fill(icon.Stroke(tailSeam, 1.0), kRed);
+    icon.Fill(icon.Shape(Circle(8.5, 30.5, 1.6)), kBlack);
+    // Mouth.
+    icon.Set(3 * s, 34 * s - 1, kRed);
+    icon.Set(4 * s, 34 * s - 1, kRed);
+
+    // One icon pixel, whatever the scale.
+    auto dot = [&](int x, int y, int colour) {
+        for (int dy = 0; dy < s; ++dy) {
+            for (int dx = 0; dx < s; ++dx) {
+                icon.Set(x * s + dx, y * s + dy, colour);
+            }
+        }
+    };
+    for (const Bubble& b : kBubbles) {
+        if (b.r < 1.0) {
+            dot(int(b.x), int(b.y), kAqua);
+            continue;
+        }
+        const Mask m = icon.Shape(Circle(b.x, b.y, b.r));
+        icon.Fill(m, kAqua);
+        if (b.r >= 2.5) {
+            icon.Fill(PixelIcon::Rim(m, s), kTeal);
+            // The glint sits inside the rim, up and to the left.
+            dot(int(b.x - b.r * 0.45), int(b.y - b.r * 0.45), kWhite);
+        }
+    }
+    return icon.Image();
+}
+
+QImage FishIconSmooth(int size) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.scale(size / double(kIconSize), size / double(kIconSize));
+
+    const QColor red(222, 16, 16);
+    const QPen outline(red, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QLinearGradient white(0, 22, 0, 43);
+    white.setColorAt(0.0, QColor(255, 255, 255));
+    white.setColorAt(0.65, QColor(246, 248, 252));
+    white.setColorAt(1.0, QColor(196, 204, 216));
+    p.setPen(outline);
+    p.setBrush(white);
+    p.drawPath(Fin());
+    p.drawPath(Tail());
+    p.drawPath(Body());
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(Gill());
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 20, 24));
+    p.drawEllipse(QPointF(8.5, 30.5), 1.7, 1.7);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(8.0, 29.9), 0.5, 0.5);
+    p.setPen(QPen(red, 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(3.4, 33.6), QPointF(5.6, 33.8));
+
+    for (const Bubble& b : kBubbles) {
+        const double r = std::max(b.r, 0.9);
+        QRadialGradient g(QPointF(b.x - r * 0.35, b.y - r * 0.35), r * 1.3);
+        g.setColorAt(0.0, QColor(220, 255, 255));
+        g.setColorAt(0.5, QColor(40, 230, 240));
+        g.setColorAt(1.0, QColor(0, 170, 200));
+        p.setBrush(g);
+        p.setPen(r >= 2.5 ? QPen(QColor(0, 128, 140), 0.6) : Qt::NoPen);
+        p.drawEllipse(QPointF(b.x, b.y), r, r);
+        if (r >= 2.5) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(255, 255, 255, 230));
+            p.drawEllipse(QPointF(b.x - r * 0.4, b.y - r * 0.4), r * 0.28, r * 0.28);
+        }
+    }
+    p.end();
+    return img;
+}
+
+}  // namespace art

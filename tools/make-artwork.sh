@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Rebuilds the artwork generator in build-art/ and regenerates every picture in assets/.
+# Also writes build-art/contact-sheet.png for reviewing the result.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+if [[ ! -f build-art/CMakeCache.txt ]]; then
+    cmake -S . -B build-art -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF
+fi
+cmake --build build-art --target klevunya_artwork
+build-art/tools/artwork/klevunya_artwork assets build-art/contact-sheet.png
+echo "Pictures written to assets/; contact sheet: build-art/contact-sheet.png"
