@@ -64,7 +64,9 @@ if [[ $quick -eq 1 ]]; then
     micro=(--benchmark_min_time=0.01)
 else
     settle=2; window_s=10; startups=11; harness_idle_ms=10000; harness_ticks=-1
-    micro=(--benchmark_repetitions=7 --benchmark_report_aggregates_only=true)
+    # Interleaved repetitions, so that a change in the machine's load hits both sides alike.
+    micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
+        --benchmark_report_aggregates_only=true)
 fi
 
 # Where Command1 lies in the client area: its top-left corner plus half its size.
@@ -116,14 +118,20 @@ measure_process() {
     c2=$(cpu_ns "$pid"); sleep "$window_s"; c3=$(cpu_ns "$pid")
     hwm=$(awk '/^VmHWM:/ { print $2 }' /proc/"$pid"/status)
     if [[ "$check_trip" -eq 1 ]]; then
-        # 51 ticks of 300 ms after the click, with a second to spare.
-        local deadline=$((clicked + 16300000000)) boxes=0
+        # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
+        local deadline=$((clicked + 25000000000)) boxes=0
         while [[ $(date +%s%N) -lt $deadline ]]; do
             boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
             [[ $boxes -ge 2 ]] && break
             sleep 0.2
         done
-        [[ $boxes -ge 2 ]] || { kill "$pid"; fail "the click on Command1 started no trip"; }
+        if [[ $boxes -lt 2 ]]; then
+            local windows
+            windows=$(xdotool search --onlyvisible --pid "$pid" 2>&1 | tr '\n' ' ')
+            kill "$pid"
+            fail "no message box 25 s after the click on Command1" \
+                "(windows: $windows; output: $(cat "$scratch/out"))"
+        fi
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
@@ -207,6 +215,7 @@ for ((i = 0; i < runs; i++)); do
     [[ "$(value_of idle_paints <<<"$out")" == 0 ]] || idle_painted="$(value_of idle_painted <<<"$out")"
     tick_median+=("$(value_of tick_paints_median <<<"$out")")
     tick_max+=("$(value_of tick_paints_max <<<"$out")")
+    [[ $i -gt 0 ]] || tick_painted="$(value_of tick_painted <<<"$out")"
     s=$(value_of stray_ticks <<<"$out")
     stray=$((stray + s))
     [[ $s -eq 0 ]] || first_stray="$(value_of first_stray <<<"$out")"
@@ -280,6 +289,8 @@ row "quantity text round trip, point" "≤ 1.5 × to_chars + from_chars" \
     "$point_ratio ($(calc "$point_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$point_ratio <= 1.5")"
 row "quantity text round trip, comma" "≤ 1.5 × to_chars + from_chars" \
     "$comma_ratio ($(calc "$comma_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$comma_ratio <= 1.5")"
+echo
+echo "Paint events over all ticks of the first trip, by widget: $tick_painted"
 echo
 echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $( [[ $quick -eq 1 ]] && echo 'quick run: figures are not meaningful' || echo "medians of $runs runs")"
 

@@ -277,11 +277,13 @@ class Probe : public QObject {
         std::vector<int> counts;
         int strayTicks = 0;
         QString firstStray;
+        std::map<QString, int> painted;
         for (std::size_t t = 0; t < ticks_.size(); ++t) {
             const TickRecord& tick = *ticks_[t];
             counts.push_back(static_cast<int>(tick.paints.size()));
             bool stray = false;
             for (const Paint& paint : tick.paints) {
+                ++painted[paint.widget];
                 const QRegion outside = paint.region.subtracted(tick.allowed);
                 if (!outside.isEmpty()) {
                     stray = true;
@@ -304,6 +306,11 @@ class Probe : public QObject {
             Print("tick_paints_median", sorted[sorted.size() / 2]);
             Print("tick_paints_max", sorted.back());
         }
+        QStringList parts;
+        for (const auto& [name, count] : painted) {
+            parts << QStringLiteral("%1:%2").arg(name).arg(count);
+        }
+        Print("tick_painted", parts.isEmpty() ? QStringLiteral("-") : parts.join(','));
         Print("stray_ticks", strayTicks);
         Print("first_stray", firstStray.isEmpty() ? QStringLiteral("-") : firstStray);
         QApplication::quit();
