@@ -11,6 +11,11 @@ set(WebSiteAddress "example.org" CACHE STRING
 if(CheatCode STREQUAL "")
     message(FATAL_ERROR "CheatCode must not be empty: an empty cheat box would pay every millisecond.")
 endif()
+# The cheat box holds one line, and CMake's cache cuts a value at a line feed when the build
+# is configured again, which would change the code behind the player's back.
+if(CheatCode MATCHES "[\r\n]")
+    message(FATAL_ERROR "CheatCode must be a single line, without line breaks.")
+endif()
 
 # A bare host name: dot-separated labels of letters, digits and inner hyphens.
 set(_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
@@ -23,6 +28,14 @@ string(LENGTH "${WebSiteAddress}" _len)
 if(_len GREATER 253)
     message(FATAL_ERROR "WebSiteAddress is longer than a host name may be (253 characters).")
 endif()
+string(REPLACE "." ";" _labels "${WebSiteAddress}")
+foreach(_part IN LISTS _labels)
+    string(LENGTH "${_part}" _len)
+    if(_len GREATER 63)
+        message(FATAL_ERROR
+            "WebSiteAddress has a part longer than a host name allows (63 characters): '${_part}'")
+    endif()
+endforeach()
 
 # Sets OUT to a C++ string literal holding TEXT byte for byte.
 function(klevunya_cxx_literal OUT TEXT)
