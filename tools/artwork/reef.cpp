@@ -39,7 +39,7 @@ Rgb MixRgb(Rgb a, Rgb b, double t) {
 }
 
 // Surfaces the per-pixel pass textures differently.
-enum Material : int { kNone = 0, kRock, kBrain, kBranch, kFan, kSponge, kWeed, kSand, kPlate };
+enum Material : int { kNone = 0, kRock, kBrain, kBranch, kFan, kSponge, kWeed, kSand, kPolyp };
 
 // The colour of open water at a point, before light shafts: paler up by the surface,
 // brightest under the sun, sinking to deep navy at the bottom.
@@ -100,17 +100,26 @@ Rgb Texture(int material, double x, double y) {
             return tint * v;
         }
         case kBrain: {
-            // Meandering grooves where warped noise crosses zero.
-            const double wx = x + 5.0 * Noise(x / 26.0, y / 26.0, 31u);
-            const double wy = y + 5.0 * Noise(x / 26.0 + 4.0, y / 26.0, 32u);
-            const double g = std::fabs(Noise(wx / 7.0, wy / 5.0, 33u));
-            return grey(0.5 + 0.62 * SmoothStep(0.02, 0.32, g));
+            // Meandering parallel ridges: the contour lines of a smooth, warped field.
+            const double wx = x + 6.0 * Noise(x / 30.0, y / 30.0, 31u);
+            const double wy = y + 6.0 * Noise(x / 30.0 + 4.0, y / 30.0, 32u);
+            const double field = Fbm(wx / 36.0, wy / 24.0, 2, 33u) * 15.0;
+            const double ridge = std::fabs(std::sin(field * M_PI));
+            return grey(0.55 + 0.55 * SmoothStep(0.1, 0.8, ridge) + 0.06 * Noise(x / 2.0, y / 2.0, 34u));
+        }
+        case kPolyp: {
+            // Boulder coral: a skin of tiny round polyps.
+            const double bumps = Ridged(x / 2.4, y / 2.4, 1, 37u);
+            return grey(0.8 + 0.35 * bumps + 0.1 * Fbm(x / 20.0, y / 20.0, 2, 38u));
         }
         case kBranch:
             return grey(0.9 + 0.22 * Noise(x / 2.6, y / 2.6, 41u) +
                         0.1 * Fbm(x / 14.0, y / 14.0, 2, 42u));
-        case kFan:
-            return grey(0.95 + 0.15 * Noise(x / 3.0, y / 3.0, 51u));
+        case kFan: {
+            // The web between the limbs is a lace of small holes.
+            const double lace = SmoothStep(0.55, 0.8, Ridged(x / 3.2, y / 3.2, 1, 52u));
+            return grey(0.9 + 0.15 * Noise(x / 3.0, y / 3.0, 51u) + 0.35 * lace);
+        }
         case kSponge: {
             const double pores = SmoothStep(0.72, 0.92, Ridged(x / 4.0, y / 4.0, 2, 61u));
             return grey(0.95 + 0.15 * Noise(x / 9.0, y / 9.0, 62u) - 0.35 * pores);
@@ -122,13 +131,9 @@ Rgb Texture(int material, double x, double y) {
             const double ripple = std::sin(x / 14.0 + warp + y / 9.0);
             const double fade = 1.0 - 0.45 * SmoothStep(640.0, 800.0, y);
             return grey((0.9 + 0.04 * ripple + 0.12 * Fbm(x / 6.0, y / 4.0, 2, 93u) +
-                         0.06 * Noise(x / 1.8, y / 1.8, 92u)) *
+                         0.03 * Noise(x / 1.8, y / 1.8, 92u)) *
                         fade);
         }
-        case kPlate:
-            // Fine growth streaks running out along the plate.
-            return grey(0.92 + 0.14 * Noise(x / 14.0, y / 1.4, 95u) +
-                        0.06 * Noise(x / 3.0, y / 3.0, 96u));
         default:
             return grey(1.0);
     }
@@ -251,45 +256,45 @@ class ReefPlane {
         }
     }
 
-    // A sea fan: a flat lace of fine limbs spread in a half-wheel from a short stalk, with a
-    // faint web between them.
+    // A sea fan: a flat lace of fine, wandering limbs spread in a half-wheel from a short
+    // stalk, with a web between them.
     void Fan(QPointF base, double radius, double tilt, const QColor& c) {
-        const QPointF hub = base + QPointF(0, -radius * 0.12);
+        const QPointF hub = base + QPointF(0, -radius * 0.1);
         QPainterPath stalk;
         stalk.moveTo(base);
         stalk.lineTo(hub);
-        Stroke(stalk, 3.0, c, kFan);
+        Stroke(stalk, 3.2, c, kFan);
         QPainterPath web;
         web.moveTo(hub);
-        const int stems = 11;
-        for (int i = 0; i <= 40; ++i) {
-            const double a = tilt - 1.25 + 2.5 * i / 40.0;
-            const double r = radius * (0.86 + 0.1 * Noise(i * 0.3, 0.5, 77u));
+        for (int i = 0; i <= 48; ++i) {
+            const double a = tilt - 1.2 + 2.4 * i / 48.0;
+            const double r = radius * (0.84 + 0.12 * Noise(i * 0.25, 0.5, 77u));
             web.lineTo(hub + QPointF(std::sin(a) * r, -std::cos(a) * r * 0.9));
         }
         web.closeSubpath();
         QColor veil = c;
-        veil.setAlphaF(0.3f);
+        veil.setAlphaF(0.42f);
         Fill(web, veil, kFan);
+        const int stems = 9;
         for (int i = 0; i < stems; ++i) {
-            const double a = tilt - 1.15 + 2.3 * i / (stems - 1) + rng_.Range(-0.06, 0.06);
-            Limb(hub, a, radius * rng_.Range(0.3, 0.42), 1.8, 3, c);
+            const double a = tilt - 1.05 + 2.1 * i / (stems - 1) + rng_.Range(-0.05, 0.05);
+            Limb(hub, a, radius * rng_.Range(0.22, 0.3), 2.2, 4, c);
         }
     }
 
-    // One limb of a sea fan, forking into finer ones that keep its direction.
+    // One limb of a sea fan, wandering a little and forking into finer ones.
     void Limb(QPointF from, double angle, double length, double width, int depth, const QColor& c) {
+        angle += rng_.Range(-0.12, 0.12);
         const QPointF dir(std::sin(angle), -std::cos(angle) * 0.9);
+        const QPointF side(-dir.y(), dir.x());
         const QPointF to = from + dir * length;
         QPainterPath seg;
         seg.moveTo(from);
-        seg.quadTo(from + dir * (length * 0.5) + QPointF(rng_.Range(-2, 2), rng_.Range(-2, 2)), to);
+        seg.quadTo(from + dir * (length * 0.5) + side * rng_.Range(-0.25, 0.25) * length, to);
         Stroke(seg, width, c, kFan);
         if (depth > 0) {
-            Limb(to, angle - rng_.Range(0.05, 0.16), length * rng_.Range(0.75, 0.95), width * 0.7,
-                 depth - 1, c);
-            Limb(to, angle + rng_.Range(0.05, 0.16), length * rng_.Range(0.75, 0.95), width * 0.7,
-                 depth - 1, c);
+            Limb(to, angle - rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72, depth - 1, c);
+            Limb(to, angle + rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72, depth - 1, c);
         }
     }
 
@@ -334,22 +339,28 @@ class ReefPlane {
             tube.lineTo(x + w / 2, base.y());
             tube.closeSubpath();
             tube.addEllipse(QPointF(x + tilt * h, base.y() - h), w / 2, w / 5);
-            Fill(tube.simplified(), c, kSponge);
+            // Rounded like a pipe: lit left of centre, dark at both flanks.
+            QLinearGradient round(x - w / 2, 0, x + w / 2, 0);
+            round.setColorAt(0.0, Scaled(c, 0.5));
+            round.setColorAt(0.35, Scaled(c, 1.15));
+            round.setColorAt(0.6, c);
+            round.setColorAt(1.0, Scaled(c, 0.45));
+            pc_.fillPath(tube.simplified(), round);
+            pm_.fillPath(tube.simplified(), QColor(kSponge, 0, 0));
             QPainterPath mouth;
             mouth.addEllipse(QPointF(x + tilt * h, base.y() - h + 0.5), w / 2 - 2.0, w / 5 - 1.0);
             Fill(mouth, MixColour(c, QColor(20, 10, 10), 0.75), kSponge);
         }
     }
 
-    // A table coral: a broad flat top on a short stalk, in tiers.
-    void Table(QPointF base, double width, const QColor& c) {
-        QPainterPath stalk;
-        stalk.addRect(base.x() - 6, base.y() - 26, 12, 30);
-        FillLit(stalk, MixColour(c, QColor(0, 0, 0), 0.3), kBranch);
-        for (int tier = 0; tier < 2; ++tier) {
-            const double y = base.y() - 24 - tier * 12;
-            const double w = width * (1.0 - 0.35 * tier);
-            Fill(Blob(base.x() + tier * 4, y, w / 2, 7 - tier, 0.12, 7u + tier, true), c, kPlate);
+    // A cluster of rounded boulder corals, each head a little behind the next.
+    void Boulders(QPointF base, int count, double size, const QColor& c, std::uint32_t seed) {
+        for (int i = 0; i < count; ++i) {
+            const double r = size * rng_.Range(0.5, 1.0);
+            const double x = base.x() + (i - count / 2.0) * size * 0.9 + rng_.Range(-4, 4);
+            const double y = base.y() - r * 0.4 + rng_.Range(-4, 4);
+            FillLit(Blob(x, y, r, r * 0.72, 0.12, seed + static_cast<std::uint32_t>(i), true),
+                    MixColour(c, QColor(200, 190, 160), rng_.Unit() * 0.4), kPolyp);
         }
     }
 
@@ -479,9 +490,12 @@ void PaintFar(ReefPlane& pl) {
     pl.Ridge(
         -20, kReefW + 20,
         [](double x) {
+            // A long low line with a tall, distant pinnacle towards the right.
             return 478 + 34 * Fbm(x / 210.0, 0.3, 4, 101u) -
                    40 * std::exp(-std::pow((x - 140) / 120.0, 2)) -
-                   26 * std::exp(-std::pow((x - 700) / 90.0, 2));
+                   130 * std::exp(-std::pow((x - 560) / 46.0, 2)) -
+                   40 * std::exp(-std::pow((x - 700) / 110.0, 2)) +
+                   10 * Fbm(x / 30.0, 0.7, 3, 102u);
         },
         rock, kRock);
     for (int i = 0; i < 14; ++i) {
@@ -495,6 +509,20 @@ void PaintFar(ReefPlane& pl) {
 
 // Middle distance: a ridge with a coral bommie, coral heads and branching silhouettes.
 void PaintMid(ReefPlane& pl) {
+    // A loose school of small fish, in the middle distance.
+    Rng& rng = pl.rng();
+    for (int i = 0; i < 34; ++i) {
+        const double x = 470 + 90 * rng.Range(-1, 1) * rng.Unit() + i * 2.0;
+        const double y = 330 + 30 * rng.Range(-1, 1) * rng.Unit() - i * 0.6;
+        const double len = rng.Range(4.0, 6.5);
+        QPainterPath f;
+        f.addEllipse(QPointF(x, y), len / 2, len / 5);
+        f.moveTo(x + len / 2 - 0.5, y);
+        f.lineTo(x + len / 2 + 1.8, y - 1.3);
+        f.lineTo(x + len / 2 + 1.8, y + 1.3);
+        f.closeSubpath();
+        pl.Fill(f.simplified(), QColor(70, 80, 100), kNone);
+    }
     const QColor rock(140, 132, 122);
     auto top = [](double x) {
         return 540 + 26 * Fbm(x / 150.0, 1.7, 4, 111u) -
@@ -573,7 +601,8 @@ void PaintNear(ReefPlane& pl) {
 
     // Sand floor in front of the piles' feet.
     pl.Ridge(
-        -20, kReefW + 20, [](double x) { return 634 + 8 * Fbm(x / 120.0, 4.0, 3, 140u); },
+        -20, kReefW + 20,
+        [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
         QColor(200, 188, 156), kSand);
 
     // Rubble along the bottom between the piles, and stones scattered over the sand so its
@@ -584,11 +613,18 @@ void PaintNear(ReefPlane& pl) {
             pl.Blob(x, 628 + rng.Range(-6, 10), rng.Range(16, 30), rng.Range(10, 16), 0.25, seed++),
             ReefPlane::MixColour(rock, QColor(150, 150, 140), rng.Unit() * 0.5), kRock);
     }
-    for (int i = 0; i < 40; ++i) {
-        const double x = rng.Range(-20, kReefW + 20);
-        const double y = rng.Range(636, 740);
-        const double r = rng.Range(5, 14) * (0.6 + (y - 636) / 110.0);
-        pl.FillLit(pl.Blob(x, y, r * rng.Range(1.0, 1.8), r, 0.3, seed++, true),
+    for (int i = 0; i < 26; ++i) {
+        // Mostly near the feet of the two piles, bigger the nearer they lie.
+        const double side = rng.Unit() < 0.5 ? rng.Range(-20, 330) : rng.Range(560, kReefW + 20);
+        const double x = rng.Unit() < 0.75 ? side : rng.Range(300, 600);
+        const double y = rng.Range(640, 730);
+        const double r = rng.Range(5, 13) * (0.6 + (y - 636) / 110.0);
+        const double rx = r * rng.Range(1.0, 1.8);
+        // A soft dark patch on the sand under each stone.
+        QPainterPath contact;
+        contact.addEllipse(QPointF(x + 2, y + r * 0.3), rx * 1.25, r * 0.45);
+        pl.Fill(contact, QColor(30, 30, 40, 110), kSand);
+        pl.FillLit(pl.Blob(x, y, rx, r, 0.3, seed++, true),
                    ReefPlane::MixColour(rock, QColor(170, 165, 150), rng.Unit() * 0.6), kRock);
     }
 
@@ -602,8 +638,9 @@ void PaintNear(ReefPlane& pl) {
     pl.Fan(QPointF(150, 436), 96, -0.1, QColor(196, 84, 156));
     pl.Fan(QPointF(770, 428), 84, 0.15, QColor(176, 74, 166));
 
-    // Table coral and branching corals in the middle ground.
-    pl.Table(QPointF(486, 600), 124, QColor(150, 182, 146));
+    // Boulder corals and branching corals in the middle ground.
+    pl.Boulders(QPointF(486, 606), 4, 30, QColor(128, 140, 104), 170u);
+    pl.Boulders(QPointF(150, 560), 3, 26, QColor(150, 124, 112), 175u);
     for (int i = 0; i < 5; ++i) {
         pl.Branch(QPointF(372 + i * 12, 622), -0.6 + i * 0.3, 28, 7.0, 3, QColor(176, 156, 196),
                   QColor(232, 222, 246), kBranch);
@@ -695,7 +732,7 @@ QImage Reef(int scale) {
     ReefPlane far(scale, 1001);
     PaintFar(far);
     far.Finish();
-    Compose(pic, far, Depth{0.72, 0.15, 2.2, 0.0, 0.0, 1.0});
+    Compose(pic, far, Depth{0.62, 0.12, 2.0, 0.0, 0.0, 1.0});
 
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
@@ -759,11 +796,11 @@ QImage Reef(int scale) {
                 b.at(x, y) = float(c.b);
             }
         }
-        Blur(r, 2.2 * scale);
-        Blur(g, 2.2 * scale);
-        Blur(b, 2.2 * scale);
+        Blur(r, 3.2 * scale);
+        Blur(g, 3.2 * scale);
+        Blur(b, 3.2 * scale);
         for (int y = 0; y < h; ++y) {
-            const double k = SmoothStep(640.0, 730.0, (y + 0.5) / scale);
+            const double k = SmoothStep(636.0, 720.0, (y + 0.5) / scale);
             if (k <= 0.0) {
                 continue;
             }
