@@ -26,10 +26,10 @@ QPainterPath Body() {
 // Crescent tail with drawn-out tips.
 QPainterPath TailFin() {
     QPainterPath p;
-    p.moveTo(164, 25);
+    p.moveTo(156, 26);
     p.cubicTo(176, 18, 186, 10, 197, 3);
     p.cubicTo(188, 20, 188, 42, 197, 58);
-    p.cubicTo(186, 51, 176, 44, 164, 37);
+    p.cubicTo(186, 51, 176, 44, 156, 36);
     p.closeSubpath();
     return p;
 }
@@ -89,22 +89,30 @@ QImage BlueGreenFish(int scale) {
     PaintBandedFin(p, DorsalFin(), QPointF(100, 20), QPointF(100, 8));
     PaintBandedFin(p, AnalFin(), QPointF(120, 44), QPointF(120, 53));
 
-    // Tail: green at the root, pink along the crescent's tips.
+    // Tail: green at the root, pink along the crescent's tips. Drawn on its own layer so it
+    // can also be laid over the tail stalk, hiding the seam.
     const QPainterPath tail = TailFin();
-    QLinearGradient tg(164, 31, 197, 31);
-    tg.setColorAt(0.0, QColor(40, 180, 150));
-    tg.setColorAt(0.55, QColor(60, 170, 210));
-    tg.setColorAt(1.0, QColor(236, 120, 190));
-    p.fillPath(tail, tg);
-    p.save();
-    p.setClipPath(tail);
-    p.setPen(QPen(QColor(240, 120, 190, 230), 2.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tail);
-    p.setPen(QPen(QColor(20, 90, 110, 110), 0.6));
-    for (int i = -6; i <= 6; ++i) {
-        p.drawLine(QPointF(162, 31 + i * 0.8), QPointF(200, 31 + i * 4.6));
+    QImage tailLayer = NewCanvas(kBlueGreenW, kBlueGreenH, scale);
+    {
+        QPainter tp;
+        BeginPainter(tp, tailLayer, scale);
+        QLinearGradient tg(164, 31, 197, 31);
+        tg.setColorAt(0.0, QColor(40, 180, 150));
+        tg.setColorAt(0.55, QColor(60, 170, 210));
+        tg.setColorAt(1.0, QColor(236, 120, 190));
+        tp.fillPath(tail, tg);
+        tp.setClipPath(tail);
+        tp.setPen(QPen(QColor(240, 120, 190, 230), 2.2));
+        tp.setBrush(Qt::NoBrush);
+        tp.drawPath(tail);
+        tp.setPen(QPen(QColor(20, 90, 110, 110), 0.6));
+        for (int i = -6; i <= 6; ++i) {
+            tp.drawLine(QPointF(162, 31 + i * 0.8), QPointF(200, 31 + i * 4.6));
+        }
     }
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, tailLayer);
     p.restore();
 
     // Green back to blue belly.
@@ -145,10 +153,13 @@ QImage BlueGreenFish(int scale) {
     p.restore();
     p.end();
 
+    // The body rounds off into the tail without a crease at the root.
+    const Plane relief = Coverage(body.united(tail), kBlueGreenW, kBlueGreenH, scale);
     ShadeVolume(img, Coverage(body, kBlueGreenW, kBlueGreenH, scale), scale, 7, -0.3, -1.0, 1.3,
-                0.9, 0.18, QColor(8, 60, 96));
+                0.9, 0.18, QColor(8, 60, 96), &relief);
 
     BeginPainter(p, img, scale);
+    DrawFadingIn(p, tailLayer, scale, QPointF(163, 0), QPointF(171, 0));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(150, 50, 110, 200), 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(GillLine());
@@ -172,7 +183,7 @@ QImage BlueGreenFish(int scale) {
     p.setPen(QPen(QColor(130, 40, 90, 220), 0.9, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(4.5, 32), QPointF(10, 33));
 
-    QPainterPath all = body.united(DorsalFin()).united(AnalFin());
+    QPainterPath all = body.united(tail).united(DorsalFin()).united(AnalFin());
     p.setPen(QPen(QColor(10, 70, 80, 200), 0.9));
     p.setBrush(Qt::NoBrush);
     p.drawPath(all.simplified());

@@ -2,6 +2,7 @@
 #include "raster.h"
 
 #include <QImageWriter>
+#include <QLinearGradient>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -97,8 +98,8 @@ void Blur(Plane& plane, double sigma) {
 }
 
 void ShadeVolume(QImage& image, const Plane& mask, int scale, double radius, double lx, double ly,
-                 double lz, double strength, double gloss, QColor shadow) {
-    Plane height = mask;
+                 double lz, double strength, double gloss, QColor shadow, const Plane* relief) {
+    Plane height = relief ? *relief : mask;
     Blur(height, radius * scale);
     const double len = std::sqrt(lx * lx + ly * ly + lz * lz);
     lx /= len;
@@ -150,6 +151,22 @@ void ShadeVolume(QImage& image, const Plane& mask, int scale, double radius, dou
                             channel(qBlue(c), shadow.blue()), qAlpha(c));
         }
     }
+}
+
+void DrawFadingIn(QPainter& p, const QImage& layer, int scale, QPointF from, QPointF to) {
+    QImage faded = layer;
+    QPainter fp;
+    BeginPainter(fp, faded, scale);
+    fp.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient ramp(from, to);
+    ramp.setColorAt(0.0, QColor(0, 0, 0, 0));
+    ramp.setColorAt(1.0, QColor(0, 0, 0, 255));
+    fp.fillRect(QRectF(0, 0, layer.width(), layer.height()), ramp);
+    fp.end();
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, faded);
+    p.restore();
 }
 
 QImage Unpremultiplied(const QImage& image) {

@@ -44,8 +44,15 @@ void Blur(Plane& plane, double sigma);
 // field and lights the pixels under it with a Lambert term (light from lx, ly, lz in picture
 // space, y down): lit parts brighten, parts turned away blend towards `shadow`. radius is in
 // logical units; strength 0 leaves the pixels unchanged; gloss adds a soft white sheen.
+// `relief`, when given, is the shape whose height is used instead of the mask's own, so a
+// body can round off smoothly into a tail that is not shaded itself.
 void ShadeVolume(QImage& image, const Plane& mask, int scale, double radius, double lx, double ly,
-                 double lz, double strength, double gloss, QColor shadow);
+                 double lz, double strength, double gloss, QColor shadow,
+                 const Plane* relief = nullptr);
+
+// Draws a layer (same size as the painter's device) fading in along the line from `from`,
+// where it is fully transparent, to `to`, where it is fully drawn; points in logical units.
+void DrawFadingIn(QPainter& p, const QImage& layer, int scale, QPointF from, QPointF to);
 
 // Overwrites the colour of fully transparent pixels with that of their nearest visible
 // neighbour (a few pixels out), so no filter that ignores alpha can pull in a dark fringe.

@@ -27,11 +27,11 @@ QPainterPath Body() {
 // Two long, narrow lobes with a deep notch between them.
 QPainterPath TailFin() {
     QPainterPath p;
-    p.moveTo(216, 50);
+    p.moveTo(210, 52);
     p.cubicTo(242, 40, 270, 20, 297, 3);
     p.cubicTo(284, 22, 266, 44, 250, 59.5);
     p.cubicTo(266, 75, 284, 97, 297, 112);
-    p.cubicTo(270, 95, 242, 79, 216, 69);
+    p.cubicTo(270, 95, 242, 79, 210, 67);
     p.closeSubpath();
     return p;
 }
@@ -112,23 +112,31 @@ QImage RedFish(int scale) {
     PaintFin(p, AnalFin(), QPointF(175, 76), QPointF(180, 96), QPointF(170, 50), 7, 3.0);
     PaintFin(p, PelvicFin(), QPointF(70, 86), QPointF(100, 104), QPointF(60, 80), 4, 0.6);
 
-    // The tail: deeper red along the lobes' outer edges, rays running out to the tips.
+    // The tail: deeper red along the lobes' outer edges, rays running out to the tips. Drawn on
+    // its own layer so it can also be laid over the tail stalk, hiding the seam.
     const QPainterPath tail = TailFin();
-    QLinearGradient tg(218, 59, 297, 59);
-    tg.setColorAt(0.0, QColor(222, 56, 24));
-    tg.setColorAt(0.5, QColor(246, 104, 40));
-    tg.setColorAt(1.0, QColor(226, 54, 30, 235));
-    p.fillPath(tail, tg);
-    p.save();
-    p.setClipPath(tail);
-    p.setPen(QPen(QColor(150, 16, 10, 140), 0.8));
-    for (int i = -9; i <= 9; ++i) {
-        const double t = i / 9.0;
-        p.drawLine(QPointF(214, 59 + 8 * t), QPointF(300, 59 + 58 * t + (t > 0 ? 6 : -6) * t));
+    QImage tailLayer = NewCanvas(kRedW, kRedH, scale);
+    {
+        QPainter tp;
+        BeginPainter(tp, tailLayer, scale);
+        QLinearGradient tg(218, 59, 297, 59);
+        tg.setColorAt(0.0, QColor(222, 56, 24));
+        tg.setColorAt(0.5, QColor(246, 104, 40));
+        tg.setColorAt(1.0, QColor(226, 54, 30, 235));
+        tp.fillPath(tail, tg);
+        tp.setClipPath(tail);
+        tp.setPen(QPen(QColor(150, 16, 10, 140), 0.8));
+        for (int i = -9; i <= 9; ++i) {
+            const double t = i / 9.0;
+            tp.drawLine(QPointF(214, 59 + 8 * t), QPointF(300, 59 + 58 * t + (t > 0 ? 6 : -6) * t));
+        }
+        tp.setPen(QPen(QColor(170, 20, 14, 200), 3.2));
+        tp.setBrush(Qt::NoBrush);
+        tp.drawPath(tail);
     }
-    p.setPen(QPen(QColor(170, 20, 14, 200), 3.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(tail);
+    p.save();
+    p.resetTransform();
+    p.drawImage(0, 0, tailLayer);
     p.restore();
 
     // Countershaded body: dark red back, orange flank, pale belly.
@@ -168,10 +176,13 @@ QImage RedFish(int scale) {
     p.restore();
     p.end();
 
+    // The body rounds off into the tail without a crease at the root.
+    const Plane relief = Coverage(body.united(tail), kRedW, kRedH, scale);
     ShadeVolume(img, Coverage(body, kRedW, kRedH, scale), scale, 14, -0.3, -1.0, 1.3, 0.9, 0.3,
-                QColor(110, 6, 16));
+                QColor(110, 6, 16), &relief);
 
     BeginPainter(p, img, scale);
+    DrawFadingIn(p, tailLayer, scale, QPointF(214, 0), QPointF(231, 0));
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(QColor(255, 190, 150, 130), 1.6, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(GillLine().translated(-1.6, 0));
@@ -208,7 +219,7 @@ QImage RedFish(int scale) {
     p.setPen(QPen(QColor(120, 14, 8, 220), 1.3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(6, 62), QPointF(15, 64));
 
-    QPainterPath all = body.united(DorsalFin()).united(AnalFin()).united(PelvicFin());
+    QPainterPath all = body.united(tail).united(DorsalFin()).united(AnalFin()).united(PelvicFin());
     p.setPen(QPen(QColor(120, 14, 8, 200), 1.1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(all.simplified());

@@ -105,7 +105,8 @@ Rgb Texture(int material, double x, double y) {
             const double wy = y + 6.0 * Noise(x / 30.0 + 4.0, y / 30.0, 32u);
             const double field = Fbm(wx / 36.0, wy / 24.0, 2, 33u) * 15.0;
             const double ridge = std::fabs(std::sin(field * M_PI));
-            return grey(0.55 + 0.55 * SmoothStep(0.1, 0.8, ridge) + 0.06 * Noise(x / 2.0, y / 2.0, 34u));
+            return grey(0.55 + 0.55 * SmoothStep(0.1, 0.8, ridge) +
+                        0.06 * Noise(x / 2.0, y / 2.0, 34u));
         }
         case kPolyp: {
             // Boulder coral: a skin of tiny round polyps.
@@ -293,8 +294,10 @@ class ReefPlane {
         seg.quadTo(from + dir * (length * 0.5) + side * rng_.Range(-0.25, 0.25) * length, to);
         Stroke(seg, width, c, kFan);
         if (depth > 0) {
-            Limb(to, angle - rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72, depth - 1, c);
-            Limb(to, angle + rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72, depth - 1, c);
+            Limb(to, angle - rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72,
+                 depth - 1, c);
+            Limb(to, angle + rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72,
+                 depth - 1, c);
         }
     }
 
@@ -601,8 +604,7 @@ void PaintNear(ReefPlane& pl) {
 
     // Sand floor in front of the piles' feet.
     pl.Ridge(
-        -20, kReefW + 20,
-        [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
+        -20, kReefW + 20, [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
         QColor(200, 188, 156), kSand);
 
     // Rubble along the bottom between the piles, and stones scattered over the sand so its

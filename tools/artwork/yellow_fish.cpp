@@ -58,11 +58,13 @@ QPainterPath TailFin() {
     return p;
 }
 
+// A rounded fan, its root just behind the gill cover.
 QPainterPath PectoralFin() {
     QPainterPath p;
-    p.moveTo(276, 148);
-    p.cubicTo(248, 132, 212, 134, 190, 148);
-    p.cubicTo(208, 168, 246, 178, 276, 168);
+    p.moveTo(286, 151);
+    p.cubicTo(264, 136, 228, 132, 206, 142);
+    p.cubicTo(200, 150, 203, 160, 212, 166);
+    p.cubicTo(236, 176, 266, 172, 286, 166);
     p.closeSubpath();
     return p;
 }
@@ -157,46 +159,55 @@ QImage YellowFish(int scale) {
     p.setPen(QPen(QColor(176, 104, 0, 200), 1.8, Qt::SolidLine, Qt::RoundCap));
     p.drawPath(GillLine());
 
-    // The small dark patch just behind the gill cover: an upright smudge, soft at its rim,
-    // hugging the cover's edge so it never reads as a second eye.
-    QPainterPath patchShape;
-    patchShape.moveTo(284, 98);
-    patchShape.cubicTo(276, 104, 270, 120, 272, 136);
-    patchShape.cubicTo(274, 146, 280, 148, 283, 140);
-    patchShape.cubicTo(282, 126, 283, 110, 288, 100);
-    patchShape.closeSubpath();
-    QImage patch = NewCanvas(kYellowW, kYellowH, scale);
+    // The small dark patch just behind the gill cover: a crescent hugging the cover's edge
+    // (a round spot here would read as a second eye).
     {
-        QPainter pp;
-        BeginPainter(pp, patch, scale);
-        pp.fillPath(patchShape, QColor(48, 26, 10, 235));
-    }
-    Plane patchAlpha = AlphaOf(patch);
-    Blur(patchAlpha, 1.6 * scale);
-    for (int y = 0; y < img.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        for (int x = 0; x < img.width(); ++x) {
-            const double t = patchAlpha.at(x, y);
-            if (t > 0.0) {
-                const QRgb c = line[x];
-                line[x] = qRgba(int(Mix(qRed(c), 48 * qAlpha(c) / 255.0, t)),
-                                int(Mix(qGreen(c), 26 * qAlpha(c) / 255.0, t)),
-                                int(Mix(qBlue(c), 10 * qAlpha(c) / 255.0, t)), qAlpha(c));
-            }
+        auto gill = [](double t) {
+            const QPointF a(304, 76), b(284, 110), c(282, 186), d(306, 226);
+            const double u = 1 - t;
+            return a * (u * u * u) + b * (3 * u * u * t) + c * (3 * u * t * t) + d * (t * t * t);
+        };
+        QPainterPath crescent;
+        const double t0 = 0.13;
+        const double t1 = 0.33;
+        const int n = 24;
+        for (int i = 0; i <= n; ++i) {
+            const QPointF q = gill(t0 + (t1 - t0) * i / n) - QPointF(2.5, 0);
+            i == 0 ? crescent.moveTo(q) : crescent.lineTo(q);
         }
+        for (int i = n; i >= 0; --i) {
+            const double w = 7.0 * std::pow(std::sin(M_PI * i / n), 0.7);
+            crescent.lineTo(gill(t0 + (t1 - t0) * i / n) - QPointF(2.5 + w, 0));
+        }
+        crescent.closeSubpath();
+        QLinearGradient dark(276, 0, 290, 0);
+        dark.setColorAt(0.0, QColor(120, 70, 0, 200));
+        dark.setColorAt(0.5, QColor(60, 32, 8, 235));
+        dark.setColorAt(1.0, QColor(30, 18, 10, 250));
+        p.fillPath(crescent, dark);
     }
 
-    // Pectoral fin: pale and partly see-through over the flank.
+    // Lateral line, running parallel to the back.
+    QPainterPath lateral;
+    lateral.moveTo(290, 84);
+    lateral.cubicTo(236, 58, 150, 76, 92, 136);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 248, 190, 80), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(lateral);
+
+    // Pectoral fin: partly see-through over the flank, with a faint shadow beneath it.
     const QPainterPath pectoral = PectoralFin();
-    QLinearGradient pg(276, 158, 190, 150);
-    pg.setColorAt(0.0, QColor(255, 226, 60, 230));
-    pg.setColorAt(1.0, QColor(255, 246, 170, 150));
+    p.fillPath(pectoral.translated(2, 5), QColor(190, 100, 0, 45));
+    QLinearGradient pg(286, 156, 202, 150);
+    pg.setColorAt(0.0, QColor(255, 212, 36, 235));
+    pg.setColorAt(0.7, QColor(255, 232, 110, 170));
+    pg.setColorAt(1.0, QColor(255, 244, 170, 120));
     p.fillPath(pectoral, pg);
     p.save();
     p.setClipPath(pectoral);
-    p.setPen(QPen(QColor(210, 140, 0, 130), 1.0));
-    for (int i = -5; i <= 5; ++i) {
-        p.drawLine(QPointF(280, 158), QPointF(180, 152 + i * 5.5));
+    p.setPen(QPen(QColor(206, 132, 0, 120), 0.9));
+    for (int i = -6; i <= 6; ++i) {
+        p.drawLine(QPointF(290, 159), QPointF(196, 154 + i * 5.0));
     }
     p.restore();
     p.setPen(QPen(QColor(200, 130, 0, 160), 1.0));
