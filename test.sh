@@ -8,3 +8,6 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Every benchmark piece once, briefly, to show that it builds and runs; no timing is checked.
 bench/run.sh --quick --build-dir build
+# The whole suite again under ASan and UBSan, then a few seconds of each fuzzer.
+tools/sanitize.sh
+tools/fuzz.sh 5
