@@ -144,8 +144,7 @@ Rgb Texture(int material, double x, double y) {
 class ReefPlane {
   public:
     ReefPlane(int scale, std::uint64_t seed)
-        : scale_(scale),
-          colour_(NewCanvas(kReefW, kReefH, scale)),
+        : colour_(NewCanvas(kReefW, kReefH, scale)),
           material_(kReefW * scale, kReefH * scale, QImage::Format_RGB32),
           rng_(seed) {
         material_.fill(Qt::black);
@@ -382,7 +381,6 @@ class ReefPlane {
     const QImage& material() const { return material_; }
 
   private:
-    int scale_;
     QImage colour_;
     QImage material_;
     QPainter pc_;
