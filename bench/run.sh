@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Measures the game against a bare Qt floor program under Xvfb and prints one table.
 #
-#   bench/run.sh [--runs N] [--build-dir DIR]   the whole benchmark, about seven minutes
+#   bench/run.sh [--runs N] [--build-dir DIR]   the whole benchmark, about eight minutes
 #   bench/run.sh --quick [--build-dir DIR]      every piece once and briefly; checks nothing
 #                                               about time, only that every piece runs
 #
@@ -63,7 +63,7 @@ if [[ $quick -eq 1 ]]; then
     runs=1; settle=0.5; window_s=1; startups=1; harness_idle_ms=1000; harness_ticks=3
     micro=(--benchmark_min_time=0.01)
 else
-    settle=2; window_s=10; startups=11; harness_idle_ms=10000; harness_ticks=-1
+    settle=2; window_s=10; startups=31; harness_idle_ms=10000; harness_ticks=-1
     # Interleaved repetitions, so that a change in the machine's load hits both sides alike.
     micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true)
@@ -183,10 +183,15 @@ tick_mib_ns=${micro_ns[BM_Timer4Tick/1048576]}
 echo "micro-benchmarks done" >&2
 
 # 2. Start-up to the first frame, alternating floor and game.
-game_frames=(); floor_frames=()
+# Start-up varies most with the machine's load, hence many short runs.
+game_frames=(); floor_frames=(); game_paints=(); floor_paints=()
 for ((i = 0; i < startups; i++)); do
-    floor_frames+=("$(run_harness --floor --startup-only | value_of first_frame_ms)")
-    game_frames+=("$(run_harness --startup-only | value_of first_frame_ms)")
+    out=$(run_harness --floor --startup-only)
+    floor_frames+=("$(value_of first_frame_ms <<<"$out")")
+    floor_paints+=("$(value_of first_paint_ms <<<"$out")")
+    out=$(run_harness --startup-only)
+    game_frames+=("$(value_of first_frame_ms <<<"$out")")
+    game_paints+=("$(value_of first_paint_ms <<<"$out")")
 done
 echo "start-up done" >&2
 
@@ -250,6 +255,7 @@ gh=$(median "${game_hwm[@]}"); fh=$(median "${floor_hwm[@]}")
 idle_ratio=$(calc "$gi / $fi_" 3)
 trip_ratio=$(calc "$gt / $ft" 3)
 start_ratio=$(calc "$gf / $ff" 3)
+paint_ratio=$(calc "$(median "${game_paints[@]}") / $(median "${floor_paints[@]}")" 3)
 mem_mib=$(calc "($gh - $fh) / 1024" 2)
 point_ratio=$(calc "$point_ns / $std_ns" 2)
 comma_ratio=$(calc "$comma_ns / $std_ns" 2)
@@ -271,7 +277,8 @@ row "repaints per fishing tick" "only changed pictures and Label7" \
     "median $(median "${tick_median[@]}"), at most $(printf '%s\n' "${tick_max[@]}" | sort -g | tail -n 1) paint events; $stray ticks painted elsewhere${stray_note}" \
     "$(holds "$stray == 0")"
 row "start-up to first frame" "≤ 1.25 × floor" \
-    "$start_ratio ($(calc "$gf" 1) ms / $(calc "$ff" 1) ms)" "$(holds "$start_ratio <= 1.25")"
+    "$start_ratio ($(calc "$gf" 1) ms / $(calc "$ff" 1) ms; to the first paint event: $paint_ratio)" \
+    "$(holds "$start_ratio <= 1.25")"
 row "peak memory" "≤ 8 MiB over floor" \
     "$mem_mib MiB ($(calc "$gh / 1024" 1) / $(calc "$fh / 1024" 1) MiB)" "$(holds "$mem_mib <= 8")"
 if [[ $quick -eq 0 ]]; then
