@@ -50,8 +50,10 @@ struct Bubble {
     double x, y, r;
 };
 // Rising from the fish's mouth, smallest last; the fourth is only a speck.
+// Centres sit on pixel centres and the radii fall between pixel rings, so at 48 x 48 the
+// bubbles come out as round 7, 5 and 3 pixel discs rather than squares.
 constexpr Bubble kBubbles[] = {
-    {8.5, 17.5, 3.9}, {15.5, 9.5, 2.9}, {22.5, 3.5, 1.9}, {26.0, 14.0, 0.7}};
+    {8.5, 17.5, 3.4}, {15.5, 9.5, 2.4}, {22.5, 3.5, 1.4}, {26.0, 14.0, 0.7}};
 
 QPainterPath Circle(double x, double y, double r) {
     QPainterPath p;
@@ -99,7 +101,7 @@ QImage FishIcon(int scale) {
         }
         const Mask m = icon.Shape(Circle(b.x, b.y, b.r));
         icon.Fill(m, kAqua);
-        if (b.r >= 2.5) {
+        if (b.r >= 2.0) {
             icon.Fill(PixelIcon::Rim(m, s), kTeal);
             // The glint sits inside the rim, up and to the left.
             dot(int(b.x - b.r * 0.45), int(b.y - b.r * 0.45), kWhite);
@@ -143,9 +145,9 @@ QImage FishIconSmooth(int size) {
         g.setColorAt(0.5, QColor(40, 230, 240));
         g.setColorAt(1.0, QColor(0, 170, 200));
         p.setBrush(g);
-        p.setPen(r >= 2.5 ? QPen(QColor(0, 128, 140), 0.6) : Qt::NoPen);
+        p.setPen(r >= 2.0 ? QPen(QColor(0, 128, 140), 0.6) : Qt::NoPen);
         p.drawEllipse(QPointF(b.x, b.y), r, r);
-        if (r >= 2.5) {
+        if (r >= 2.0) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(255, 255, 255, 230));
             p.drawEllipse(QPointF(b.x - r * 0.4, b.y - r * 0.4), r * 0.28, r * 0.28);
