@@ -26,15 +26,15 @@ int main(int argc, char** argv) {
         s[3] = art::Reef(scale);
         s[4] = art::FishIcon(scale);
         s[5] = art::HookIcon(scale);
-        art::SavePng(art::Unpremultiplied(s[0]), dir + "yellow-fish" + suffix);
-        art::SavePng(art::Unpremultiplied(s[1]), dir + "red-fish" + suffix);
-        art::SavePng(art::Unpremultiplied(s[2]), dir + "blue-green-fish" + suffix);
+        art::SavePng(art::StraightAlpha(s[0]), dir + "yellow-fish" + suffix);
+        art::SavePng(art::StraightAlpha(s[1]), dir + "red-fish" + suffix);
+        art::SavePng(art::StraightAlpha(s[2]), dir + "blue-green-fish" + suffix);
         art::SavePng(s[3], dir + "reef" + suffix);
         art::SavePng(s[4], dir + "fish-icon" + suffix);
         art::SavePng(s[5], dir + "hook-icon" + suffix);
     }
     const QImage big = art::FishIconSmooth(256);
-    art::SavePng(art::Unpremultiplied(big), dir + "fish-icon-256.png");
+    art::SavePng(art::StraightAlpha(big), dir + "fish-icon-256.png");
 
     const QImage* a = sets[0];
     const QImage* b = sets[1];

@@ -1,4 +1,4 @@
-// Seeded pseudo-random numbers and smooth noise that come out the same on every run and machine.
+// Seeded pseudo-random numbers and smooth noise that come out the same on every run.
 #pragma once
 
 #include <cmath>

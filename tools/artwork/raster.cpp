@@ -138,13 +138,13 @@ void ShadeVolume(QImage& image, const Plane& mask, int scale, double radius, dou
             const double hy = ly;
             const double hz = lz + 1.0;
             const double hl = std::sqrt(hx * hx + hy * hy + hz * hz);
-            const double spec = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24.0);
+            const double sheen = std::pow(std::max(0.0, (nx * hx + ny * hy + nz * hz) / hl), 24.0);
             const QRgb c = line[x];
             const double a = qAlpha(c);
             // Shadows take on a hue of their own rather than going grey.
             auto channel = [&](int v, int dark) {
                 double out = factor >= 1.0 ? v * factor : Mix(v, dark * a / 255.0, 1.0 - factor);
-                out += gloss * m * spec * a;
+                out += gloss * m * sheen * a;
                 return static_cast<int>(std::clamp(std::lround(out), 0l, static_cast<long>(a)));
             };
             line[x] = qRgba(channel(qRed(c), shadow.red()), channel(qGreen(c), shadow.green()),
@@ -169,7 +169,7 @@ void DrawFadingIn(QPainter& p, const QImage& layer, int scale, QPointF from, QPo
     p.restore();
 }
 
-QImage Unpremultiplied(const QImage& image) {
+QImage StraightAlpha(const QImage& image) {
     QImage out = image.convertToFormat(QImage::Format_ARGB32);
     const int w = out.width();
     const int h = out.height();

@@ -56,7 +56,7 @@ void DrawFadingIn(QPainter& p, const QImage& layer, int scale, QPointF from, QPo
 
 // Overwrites the colour of fully transparent pixels with that of their nearest visible
 // neighbour (a few pixels out), so no filter that ignores alpha can pull in a dark fringe.
-QImage Unpremultiplied(const QImage& image);
+QImage StraightAlpha(const QImage& image);
 
 // Writes a PNG with maximum compression and no metadata that could vary; aborts on failure.
 void SavePng(const QImage& image, const QString& path);
