@@ -3,6 +3,10 @@
 # Both end up in generated C++ headers; klevunya_cxx_literal() turns any text
 # into an escaped string literal, so nothing typed here can change the code.
 
+# Reverse-DNS id of the desktop entry, icons and software-centre entry, under a reserved
+# example domain so it claims no one else's name; the window reports it to the desktop.
+set(KLEVUNYA_APP_ID "org.example.klevunya")
+
 set(CheatCode "udochka7531" CACHE STRING
     "Text that pays 1000 dollars when typed into the cheat box")
 set(WebSiteAddress "example.org" CACHE STRING

@@ -2,8 +2,6 @@
 #
 # Included last from the top-level CMakeLists.txt, once every target exists.
 
-# Reverse-DNS id under a reserved example domain, so it claims no one else's name.
-set(KLEVUNYA_APP_ID "org.example.klevunya")
 # No licence has been granted for the game yet; this SPDX placeholder says exactly that.
 set(KLEVUNYA_PROJECT_LICENSE "LicenseRef-proprietary")
 

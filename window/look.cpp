@@ -9,6 +9,7 @@
 #include "artwork.h"
 #include "layout.h"
 #include "picture.h"
+#include "web_site.h"
 
 namespace window {
 
@@ -41,7 +42,8 @@ QPalette FixedPalette() {
 void SetUpApplication(QApplication& app) {
     // No display name: X11 would append it to every caption, and the captions are exact.
     QApplication::setApplicationName(QStringLiteral("klevunya"));
-    QApplication::setDesktopFileName(QStringLiteral("klevunya"));
+    // Wayland matches the window to its desktop entry and icon by this id.
+    QApplication::setDesktopFileName(QStringLiteral(KLEVUNYA_APP_ID));
 
     QIcon icon(QString::fromLatin1(assets::FishIcon));
     icon.addFile(DoubleSizePath(assets::FishIcon));

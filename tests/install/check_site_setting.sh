@@ -8,6 +8,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/entry_checks.sh"
 
 host=games.example.net
 rm -rf "$scratch"
+mkdir -p "$(dirname "$scratch")"
 cmake -S "$source_dir" -B "$scratch" -G "$generator" -DCMAKE_CXX_COMPILER="$cxx" \
     -DBUILD_TESTING=OFF -DWebSiteAddress="$host" >"$scratch.log" 2>&1 ||
     { cat "$scratch.log" >&2; exit 1; }
