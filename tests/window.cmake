@@ -12,3 +12,10 @@ set_target_properties(window_close_tests PROPERTIES AUTOMOC OFF)
 gtest_discover_tests(window_close_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
+
+# Bad input in the cheat box, and what the 1 ms watch allocates.
+add_executable(cheat_box_tests cheat_box_test.cpp window_fixture.h window_fixture.cpp)
+target_link_libraries(cheat_box_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
+gtest_discover_tests(cheat_box_tests
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 30)

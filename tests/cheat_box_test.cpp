@@ -1,0 +1,406 @@
+// Bad input in the cheat box of the real window: whatever is typed, pasted or inserted, only the
+// exact code pays, once per entry; and the 1 ms watch never copies the box's text.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTest>
+#include <atomic>
+#include <cstddef>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cheat.h"
+#include "window_fixture.h"
+
+// The allocation counter below replaces glibc's malloc by symbol interposition; sanitizers
+// bring allocators of their own, so it is left out of sanitized builds.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
+    __has_feature(thread_sanitizer)
+#define KLEVUNYA_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KLEVUNYA_OWN_ALLOCATOR 1
+#endif
+#if defined(__GLIBC__) && !defined(KLEVUNYA_OWN_ALLOCATOR)
+#define KLEVUNYA_COUNT_ALLOCATIONS 1
+#endif
+
+namespace {
+
+// Bytes allocated on the main thread while counting is on; every C and C++ allocation of the
+// process, Qt's included, goes through malloc.
+std::atomic<std::size_t> countedBytes{0};
+thread_local bool counting = false;
+
+void Count(std::size_t size) {
+    if (counting) {
+        countedBytes.fetch_add(size, std::memory_order_relaxed);
+    }
+}
+
+}  // namespace
+
+#ifdef KLEVUNYA_COUNT_ALLOCATIONS
+#include <malloc.h>
+#include <cerrno>
+
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+void __libc_free(void* block);
+
+// Thin forwarders to glibc's own allocator, which counts nothing itself.
+void* malloc(std::size_t size) noexcept {
+    Count(size);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) noexcept {
+    Count(count * size);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* block, std::size_t size) noexcept {
+    Count(size);
+    return __libc_realloc(block, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) noexcept {
+    Count(size);
+    return __libc_memalign(alignment, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) noexcept {
+    Count(size);
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
+    Count(size);
+    void* got = __libc_memalign(alignment, size);
+    if (got == nullptr) {
+        return ENOMEM;
+    }
+    *block = got;
+    return 0;
+}
+void free(void* block) noexcept {
+    __libc_free(block);
+}
+}
+#endif
+
+namespace window_test {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+const QString Code = Q(game::CheatCode);
+const QString Cheater = Q(game::CheaterBoxText);
+
+// One thing the player (or the 1 ms timer) does to the box.
+struct Step {
+    enum Kind { Keys, KeysTicking, Paste, Insert, Key, Tick } kind;
+    QString text;
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+};
+
+// Typed one character at a time, as a keyboard or an input method delivers it.
+Step Type(const QString& text) {
+    return {Step::Keys, text};
+}
+// Typed one character at a time, with a tick of the watch after every key.
+Step TypeTicking(const QString& text) {
+    return {Step::KeysTicking, text};
+}
+// Put on the clipboard, then Ctrl+V.
+Step Paste(const QString& text) {
+    return {Step::Paste, text};
+}
+// QLineEdit::insert, which is what an input method's commit does.
+Step Insert(const QString& text) {
+    return {Step::Insert, text};
+}
+Step Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    return {Step::Key, {}, key, modifiers};
+}
+Step SelectAll() {
+    return Press(Qt::Key_A, Qt::ControlModifier);
+}
+Step Tick() {
+    return {Step::Tick, {}};
+}
+
+// Sends one key event per code point, carrying that code point as its text.
+void TypeKeys(QLineEdit* box, const QString& text, QTimer* tickAfterEach) {
+    for (char32_t point : text.toUcs4()) {
+        const QString one = QString::fromUcs4(&point, 1);
+        const bool ascii = point > 0x20 && point < 0x7f;
+        const Qt::Key key = ascii ? QTest::asciiToKey(static_cast<char>(point)) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, box, key, one, Qt::NoModifier);
+        if (tickAfterEach != nullptr) {
+            Fire(tickAfterEach);
+        }
+    }
+}
+
+QString Repeat(const QString& text, qsizetype length) {
+    QString out;
+    out.reserve(length + text.size());
+    while (out.size() < length) {
+        out += text;
+    }
+    out.truncate(length);
+    return out;
+}
+
+QString Fullwidth(const QString& text) {
+    QString out;
+    for (QChar c : text) {
+        out += QChar(c.unicode() - 0x21 + 0xFF01);
+    }
+    return out;
+}
+
+// Mathematical bold letters and digits, outside the basic plane.
+QString MathBold(const QString& text) {
+    std::u32string points;
+    for (QChar c : text) {
+        const char32_t u = c.unicode();
+        points += u >= 'a' && u <= 'z'   ? U'\U0001D41A' + (u - 'a')
+                  : u >= '0' && u <= '9' ? U'\U0001D7CE' + (u - '0')
+                                         : u;
+    }
+    return QString::fromUcs4(points.data(), static_cast<qsizetype>(points.size()));
+}
+
+// The code with each Latin letter that has a Cyrillic twin replaced by it.
+QString CyrillicTwins(const QString& text) {
+    QString out = text;
+    const std::pair<char16_t, char16_t> twins[] = {
+        {u'o', u'о'}, {u'c', u'с'}, {u'a', u'а'}, {u'k', u'к'}, {u'h', u'һ'}};
+    for (auto [latin, cyrillic] : twins) {
+        out.replace(QChar(latin), QChar(cyrillic));
+    }
+    return out;
+}
+
+QString U(char16_t c) {
+    return QString(QChar(c));
+}
+
+struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int payouts;       // times the box paid 1000 dollars
+    QString box;       // what the box shows at the end
+    bool foldsToCode;  // the text is the code under compatibility normalisation (NFKC)
+};
+
+TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
+    const QString mebibyte = Repeat(Code, 1 << 20);
+    const QString rlo = U(u'\u202E'), pdf = U(u'\u202C'), lrm = U(u'\u200E'), rlm = U(u'\u200F'),
+                  bom = U(u'\uFEFF');
+    const QString half = Code.left(4);
+    const QString rest = Code.mid(4);
+    const std::vector<Case> cases = {
+        {"emptied", {SelectAll(), Press(Qt::Key_Delete)}, 0, "", false},
+        {"a mebibyte of the code over and over",
+         {SelectAll(), Paste(mebibyte)},
+         0,
+         mebibyte,
+         false},
+        {"the code over a mebibyte",
+         {SelectAll(), Paste(mebibyte), Tick(), SelectAll(), Paste(Code)},
+         1,
+         Cheater,
+         false},
+        {"code and NUL pasted", {SelectAll(), Paste(Code + QChar(0))}, 0, Code + QChar(0), false},
+        {"code and line feed pasted", {SelectAll(), Paste(Code + "\n")}, 0, Code + "\n", false},
+        {"code and CR LF pasted", {SelectAll(), Paste(Code + "\r\n")}, 0, Code + "\r\n", false},
+        {"line feed and code pasted", {SelectAll(), Paste("\n" + Code)}, 0, "\n" + Code, false},
+        // A NUL key carries no printable text, so the box is left holding the code alone.
+        {"a NUL key after the typed code", {SelectAll(), Type(Code + QChar(0))}, 1, Cheater, false},
+        {"Return after the typed code",
+         {SelectAll(), Type(Code), Press(Qt::Key_Return)},
+         1,
+         Cheater,
+         false},
+        {"Cyrillic twins typed",
+         {SelectAll(), Type(CyrillicTwins(Code))},
+         0,
+         CyrillicTwins(Code),
+         false},
+        {"one Cyrillic o pasted",
+         {SelectAll(), Paste(QString(Code).replace(QChar(u'o'), QChar(u'о')))},
+         0,
+         QString(Code).replace(QChar(u'o'), QChar(u'о')),
+         false},
+        {"fullwidth pasted", {SelectAll(), Paste(Fullwidth(Code))}, 0, Fullwidth(Code), true},
+        {"fullwidth digits typed",
+         {SelectAll(), Type(Code.left(7) + Fullwidth(Code.mid(7)))},
+         0,
+         Code.left(7) + Fullwidth(Code.mid(7)),
+         true},
+        {"mathematical bold pasted", {SelectAll(), Paste(MathBold(Code))}, 0, MathBold(Code), true},
+        {"superscript digits pasted",
+         {SelectAll(), Paste(Code.left(7) + "\u2077\u2075\u00B3\u00B9")},
+         0,
+         Code.left(7) + "\u2077\u2075\u00B3\u00B9",
+         true},
+        {"combining accent after the code",
+         {SelectAll(), Paste(Code + "\u0301")},
+         0,
+         Code + "\u0301",
+         false},
+        // Built from a QChar: QString's conversion from UTF-8 drops a leading byte order mark.
+        {"byte order mark before the code", {SelectAll(), Paste(bom + Code)}, 0, bom + Code, false},
+        {"zero-width space inside",
+         {SelectAll(), Type(half + "\u200B" + rest)},
+         0,
+         half + "\u200B" + rest,
+         false},
+        {"soft hyphen inside",
+         {SelectAll(), Paste(half + "\u00AD" + rest)},
+         0,
+         half + "\u00AD" + rest,
+         false},
+        {"right-to-left override around",
+         {SelectAll(), Paste(rlo + Code + pdf)},
+         0,
+         rlo + Code + pdf,
+         false},
+        {"left-to-right marks around",
+         {SelectAll(), Type(lrm + Code + lrm)},
+         0,
+         lrm + Code + lrm,
+         false},
+        {"right-to-left mark after", {SelectAll(), Paste(Code + rlm)}, 0, Code + rlm, false},
+        {"Hebrew after",
+         {SelectAll(), Paste(Code + "\u05D3\u05D2")},
+         0,
+         Code + "\u05D3\u05D2",
+         false},
+        {"pasted after the box's own text", {Paste(Code)}, 0, "cheat form" + Code, false},
+        {"pasted in one go", {SelectAll(), Paste(Code)}, 1, Cheater, false},
+        {"pasted twice before a tick",
+         {SelectAll(), Paste(Code), Paste(Code)},
+         0,
+         Code + Code,
+         false},
+        {"pasted again over cheater",
+         {SelectAll(), Paste(Code), Tick(), SelectAll(), Paste(Code)},
+         2,
+         Cheater,
+         false},
+        {"undo after paying",
+         {SelectAll(), Paste(Code), Tick(), Press(Qt::Key_Z, Qt::ControlModifier)},
+         1,
+         Cheater,
+         false},
+        {"typed key by key", {SelectAll(), TypeTicking(Code)}, 1, Cheater, false},
+        // The watch pays the moment the box holds the code; later keys land after "cheater".
+        {"typed on past the code", {SelectAll(), TypeTicking(Code + "x")}, 1, Cheater + "x", false},
+        {"inserted in two halves",
+         {SelectAll(), Insert(half), Tick(), Insert(rest)},
+         1,
+         Cheater,
+         false},
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(QLocale::system().decimalPoint());
+        auto* box = Find<QLineEdit>(w(), "Text1");
+        QTimer* watch = Timer("Timer4");
+        box->setFocus();
+        for (const Step& step : c.steps) {
+            switch (step.kind) {
+                case Step::Keys:
+                case Step::KeysTicking:
+                    TypeKeys(box, step.text, step.kind == Step::KeysTicking ? watch : nullptr);
+                    break;
+                case Step::Paste:
+                    QApplication::clipboard()->setText(step.text);
+                    ASSERT_EQ(QApplication::clipboard()->text(), step.text);
+                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                    break;
+                case Step::Insert:
+                    box->insert(step.text);
+                    break;
+                case Step::Key:
+                    QTest::keyClick(box, step.key, step.modifiers);
+                    break;
+                case Step::Tick:
+                    Fire(watch);
+                    break;
+            }
+        }
+        Fire(watch);
+        Fire(watch);
+        // And the real timers too, for a while.
+        QTest::qWait(20);
+
+        if (c.foldsToCode) {
+            EXPECT_EQ(c.box.normalized(QString::NormalizationForm_KC), Code);
+        }
+        EXPECT_EQ(box->text(), c.box);
+        // The record holds exactly what the box shows.
+        EXPECT_TRUE(s().CheatBoxText == c.box.toStdString());
+        EXPECT_EQ(s().CheatBoxRewrites, static_cast<std::uint64_t>(c.payouts));
+        const std::string budget = std::to_string(120 + 1000 * c.payouts);
+        EXPECT_EQ(s().Budget, budget);
+        EXPECT_EQ(Label("Label10")->text().toStdString(), budget);
+        const QString caption = Q(c.payouts > 0 ? game::CheaterCaption : game::DesignCaption);
+        EXPECT_EQ(w().windowTitle(), caption);
+        EXPECT_EQ(Q(s().WindowCaption), caption);
+    }
+}
+
+// The 1 ms watch looks at the record's copy of the box and at a count of the rule's rewrites;
+// copying or converting the box's text on a tick would allocate its size every time.
+TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
+#ifndef KLEVUNYA_COUNT_ALLOCATIONS
+    GTEST_SKIP() << "allocations are counted only with glibc's own allocator";
+#else
+    constexpr qsizetype size = 1 << 20;
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    QTimer* watch = Timer("Timer4");
+    box->selectAll();
+    box->insert(Code + QString(size - Code.size(), QLatin1Char('x')));
+    ASSERT_EQ(s().CheatBoxText.size(), static_cast<std::size_t>(size));
+    Fire(watch);
+
+    auto allocated = [](auto&& work) {
+        countedBytes = 0;
+        counting = true;
+        work();
+        counting = false;
+        return countedBytes.load();
+    };
+    constexpr int ticks = 1000;
+    const std::size_t perTicks = allocated([&] {
+        for (int i = 0; i < ticks; ++i) {
+            Fire(watch);
+        }
+    });
+    EXPECT_LT(perTicks, static_cast<std::size_t>(size)) << "over " << ticks << " ticks";
+    EXPECT_EQ(s().Budget, "120");
+
+    // The counter does see a copy of the text, on either side.
+    const std::size_t stdCopy = allocated([&] { (void)box->text().toStdString(); });
+    EXPECT_GE(stdCopy, static_cast<std::size_t>(size));
+    const std::size_t qtCopy = allocated([&] {
+        QString copy = box->text();
+        copy.detach();
+    });
+    EXPECT_GE(qtCopy, static_cast<std::size_t>(size));
+#endif
+}
+
+}  // namespace
+}  // namespace window_test

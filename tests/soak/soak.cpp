@@ -1,0 +1,568 @@
+// A soak of the real game window: random clicks, double clicks, typing and pastes for a while in
+// real time, every message box answered after a random short delay, and the record, the screen,
+// the boxes and the memory checked all along.
+//
+// Usage: soak [--seconds N] [--seed S]
+//   --seconds N  how long to play (default 20)
+//   --seed S     the seed of the player's choices (default: a fresh one, printed at the start);
+//                the timers run in real time, so a replay follows the same choices, not the
+//                same interleaving.
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cheat.h"
+#include "drying.h"
+#include "fishing.h"
+#include "game_window.h"
+#include "layout.h"
+#include "live_model.h"
+#include "look.h"
+#include "market.h"
+#include "side_buttons.h"
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KLEVUNYA_SOAK_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define KLEVUNYA_SOAK_ASAN 1
+#endif
+
+namespace {
+
+// Width of the window with the inert buttons in view, and a height that shows Text1.
+constexpr int WideWidth = 798;
+constexpr int TallHeight = 560;
+// Most a box waits for its answer.
+constexpr int LongestAnswerMs = 300;
+// Growth of the resident set allowed between a quarter of the run and its end.
+constexpr long long RssSlackBytes = 2LL << 20;
+// Qt's pixmap cache keeps up to 10 MiB of styled button faces and grows slowly towards that
+// over a long run; held small, the memory that is left is flat unless something leaks.
+constexpr int PixmapCacheKib = 64;
+// Beyond the planned run, how long the boxes may take to be answered and the loops to unwind.
+constexpr int SettleMs = 60'000;
+
+std::uint64_t seed = 0;
+
+// Every text an operation of the rules can end with.
+constexpr std::string_view Messages[] = {
+    game::OutOfWormsMessage,    game::NoMoneyForWormsMessage, game::TooManyWormsMessage,
+    game::NoFishToSellMessage,  game::NoMoneyForSaltMessage,  game::NoVoblaToSellMessage,
+    game::AlreadyDryingMessage, game::NoSaltOrFishMessage,
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::printf("soak: FAILED (seed %" PRIu64 "): %s\n", seed, what.c_str());
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+// Resident set size in bytes, or -1 where /proc is not there to ask.
+long long ResidentBytes() {
+#if defined(__linux__)
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr) {
+        return -1;
+    }
+    long long size = 0;
+    long long resident = -1;
+    if (std::fscanf(statm, "%lld %lld", &size, &resident) != 2) {
+        resident = -1;
+    }
+    std::fclose(statm);
+    return resident < 0 ? -1 : resident * sysconf(_SC_PAGESIZE);
+#else
+    return -1;
+#endif
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Takes the web site's address instead of a browser.
+class SiteCatcher : public QObject {
+    Q_OBJECT
+  public:
+    int opened = 0;
+  public slots:
+    void open(const QUrl&) { ++opened; }
+};
+
+class Soak : public QObject {
+  public:
+    Soak(window::GameWindow& window, double seconds, std::uint64_t seed)
+        : window_(window),
+          seconds_(seconds),
+          random_(seed),
+          model_(window, [](const std::string& what) { Fail(what); }) {
+        for (const QObject* child : window.children()) {
+            auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(child));
+            if (widget != nullptr && !widget->objectName().isEmpty()) {
+                controls_.push_back(widget);
+            }
+        }
+        box_ = window.findChild<QLineEdit*>(ToQString(window::TextBox.name));
+        for (const window::PictureRow& row : window::FishPictures) {
+            if (row.catchIndex > 0) {
+                catchable_.push_back(window.findChild<QWidget*>(ToQString(row.name)));
+            }
+        }
+        connect(window.findChild<QPushButton*>("Command8"), &QPushButton::clicked, this,
+                [this] { ++siteClicks_; });
+        connect(window.findChild<QPushButton*>("Command13"), &QPushButton::clicked, this,
+                [this] { ++extraClicks_; });
+
+        driver_.setSingleShot(true);
+        connect(&driver_, &QTimer::timeout, this, [this] { Act(); });
+        answerer_.setInterval(1);
+        connect(&answerer_, &QTimer::timeout, this, [this] { Answer(); });
+    }
+
+    void Start() {
+        std::printf("soak: seed %" PRIu64 ", %.0f s (replay the choices with --seed %" PRIu64 ")\n",
+                    seed, seconds_, seed);
+        std::fflush(stdout);
+        clock_.start();
+        driver_.start(0);
+        answerer_.start();
+        QTimer::singleShot(static_cast<int>(seconds_ * 1000) + SettleMs, this, [this] {
+            Fail("still not settled " + std::to_string(SettleMs / 1000) +
+                 " s after the planned end; " + std::to_string(VisibleBoxes()) + " boxes open\n" +
+                 model_.Recent());
+        });
+    }
+
+    int Finish(int sites) {
+        model_.Check("at the end");
+        const long long rssEnd = ResidentBytes();
+        // Every box is answered and gone, not merely hidden.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(top) != nullptr) {
+                Fail("a message box is left at the end: \"" +
+                     static_cast<QMessageBox*>(top)->text().toStdString() + "\"");
+            }
+        }
+        // Each message the model counted came in one box, and nothing else did.
+        std::map<std::string, std::int64_t> expected;
+        for (const auto& [key, count] : model_.coverage()) {
+            for (std::string_view message : Messages) {
+                const std::string suffix = ": " + std::string(message);
+                if (key.size() > suffix.size() &&
+                    key.compare(key.size() - suffix.size(), suffix.size(), suffix) == 0) {
+                    expected[std::string(message)] += count;
+                }
+            }
+        }
+        if (extraClicks_ > 0) {
+            expected[std::string(window::NotAvailableMessage)] += extraClicks_;
+        }
+        std::map<std::string, std::int64_t> seen;
+        for (const std::string& text : answered_) {
+            ++seen[text];
+        }
+        if (seen != expected) {
+            std::string what = "boxes answered differ from the messages counted:";
+            for (const auto& [text, count] : expected) {
+                what += "\n  expected " + std::to_string(count) + " x \"" + text + "\"";
+            }
+            for (const auto& [text, count] : seen) {
+                what += "\n  answered " + std::to_string(count) + " x \"" + text + "\"";
+            }
+            Fail(what);
+        }
+        if (sites != siteClicks_) {
+            Fail(std::to_string(siteClicks_) + " clicks on Command8 opened the site " +
+                 std::to_string(sites) + " times");
+        }
+
+        std::string rss = "RSS not checked (no /proc)";
+#if defined(KLEVUNYA_SOAK_ASAN)
+        rss = "RSS not checked under AddressSanitizer";
+#else
+        if (rssQuarter_ > 0 && rssEnd > 0) {
+            rss = "RSS " + Mib(rssQuarter_) + " -> " + Mib(rssEnd) + " MiB";
+            if (rssEnd > rssQuarter_ + RssSlackBytes) {
+                Fail("memory grew from " + Mib(rssQuarter_) + " MiB at a quarter of the run to " +
+                     Mib(rssEnd) + " MiB at its end");
+            }
+        }
+#endif
+        auto count = [&](const char* key) {
+            const auto found = model_.coverage().find(key);
+            return found == model_.coverage().end() ? std::int64_t{0} : found->second;
+        };
+        std::printf("soak: passed, seed %" PRIu64
+                    ", %.1f s: %lld actions, %lld operations, %lld fish "
+                    "caught, %lld cheats, %lld times out of worms, %zu boxes answered (%d while "
+                    "another was open), %s\n",
+                    seed, static_cast<double>(clock_.elapsed()) / 1000.0, actions_,
+                    static_cast<long long>(model_.operations()),
+                    static_cast<long long>(count("CatchFish: caught")),
+                    static_cast<long long>(count("CheckCheatCode: paid")),
+                    static_cast<long long>(count(OutOfWormsKey().c_str())), answered_.size(),
+                    stacked_, rss.c_str());
+        return 0;
+    }
+
+  private:
+    static std::string Mib(long long bytes) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1 << 20));
+        return text;
+    }
+
+    static std::string OutOfWormsKey() {
+        return "FishingTick: " + std::string(game::OutOfWormsMessage);
+    }
+
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random_);
+    }
+    bool Chance(double p) {
+        return std::bernoulli_distribution(p)(random_);
+    }
+
+    int VisibleBoxes() const {
+        int boxes = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(top) != nullptr && top->isVisible()) {
+                ++boxes;
+            }
+        }
+        return boxes;
+    }
+
+    // A point of the control's rectangle that lies in the window.
+    QPoint PointIn(const QWidget* control) {
+        const QRect area = control->geometry().intersected(window_.rect());
+        if (area.isEmpty()) {
+            return window_.rect().center();
+        }
+        return {Uniform(area.left(), area.right()), Uniform(area.top(), area.bottom())};
+    }
+
+    QWidget* PickControl() {
+        // A shown fish draws the player's eye.
+        if (Chance(0.4)) {
+            for (QWidget* fish : catchable_) {
+                if (!fish->isHidden()) {
+                    return fish;
+                }
+            }
+        }
+        // To see boxes pile up, ask for the extra actions just as the worms run out.
+        const game::GameState& s = window_.state();
+        if (s.FishingOn && s.Worms <= 1 && Chance(0.3)) {
+            return window_.findChild<QWidget*>("Command13");
+        }
+        for (;;) {
+            QWidget* control =
+                controls_[static_cast<std::size_t>(Uniform(0, int(controls_.size()) - 1))];
+            // A player who bought worms or left the pond at every turn would never run out of
+            // worms; this one mostly stays until they are gone.
+            const QString name = control->objectName();
+            const double keep = name == QLatin1String("Command2")                  ? 0.1
+                                : name == QLatin1String("Command4") && s.Worms > 0 ? 0.15
+                                                                                   : 1.0;
+            if (Chance(keep)) {
+                return control;
+            }
+        }
+    }
+
+    void Click(QWidget* control, bool twice) {
+        const QPoint at = PointIn(control);
+        if (twice) {
+            QTest::mouseDClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        } else {
+            QTest::mouseClick(window_.windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
+        }
+    }
+
+    QString RandomText(int length) {
+        static const QString pool = QString::fromUtf8(
+            "abcdefghijklmnopqrstuvwxyz0123456789 ABCXYZ.,!?-_"
+            "абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВЧЯ\u200E\u202E\u00A0\u0301\uFF55");
+        QString text;
+        for (int i = 0; i < length; ++i) {
+            text += pool.at(Uniform(0, int(pool.size()) - 1));
+        }
+        if (Chance(0.1)) {
+            text += QChar(0);
+        }
+        return text;
+    }
+
+    QString Code() const {
+        return ToQString(game::CheatCode);
+    }
+
+    // Keys through the window system, to whatever has the focus, as long as no box blocks it.
+    void Key(Qt::Key key, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::sendKeyEvent(QTest::Click, window_.windowHandle(), key, text, modifiers);
+    }
+
+    void TypeText(const QString& text) {
+        for (char32_t point : text.toUcs4()) {
+            const bool ascii = point > 0x20 && point < 0x7f;
+            Key(ascii ? QTest::asciiToKey(static_cast<char>(point)) : Qt::Key_unknown,
+                QString::fromUcs4(&point, 1));
+        }
+    }
+
+    void EditingKey() {
+        struct Edit {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Edit edits[] = {
+            {Qt::Key_Backspace, Qt::NoModifier}, {Qt::Key_Delete, Qt::NoModifier},
+            {Qt::Key_Left, Qt::NoModifier},      {Qt::Key_Right, Qt::NoModifier},
+            {Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
+            {Qt::Key_A, Qt::ControlModifier},    {Qt::Key_Z, Qt::ControlModifier},
+            {Qt::Key_Y, Qt::ControlModifier},    {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_C, Qt::ControlModifier},    {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Tab, Qt::NoModifier},       {Qt::Key_Space, Qt::NoModifier},
+            {Qt::Key_Return, Qt::NoModifier},
+        };
+        const Edit& edit = edits[Uniform(0, int(std::size(edits)) - 1)];
+        const QString text = edit.key == Qt::Key_Space ? QStringLiteral(" ") : QString();
+        Key(edit.key, text, edit.modifiers);
+    }
+
+    // Into the box: a click on it first, and a long text is selected to be replaced.
+    void FocusBox() {
+        Click(box_, false);
+        if (box_->text().size() > 2000 || Chance(0.4)) {
+            Key(Qt::Key_A, {}, Qt::ControlModifier);
+        }
+    }
+
+    void Act() {
+        const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
+        if (rssQuarter_ < 0 && elapsed >= seconds_ / 4) {
+            rssQuarter_ = ResidentBytes();
+            if (rssQuarter_ < 0) {
+                rssQuarter_ = 0;
+            }
+        }
+        if (elapsed >= seconds_) {
+            stopping_ = true;
+            return;
+        }
+        ++actions_;
+        const int roll = Uniform(0, 99);
+        if (roll < 45) {
+            Click(PickControl(), false);
+        } else if (roll < 55) {
+            Click(PickControl(), true);
+        } else if (roll < 70) {
+            FocusBox();
+            if (Chance(0.15)) {
+                TypeText(Code());
+            } else {
+                const int keys = Uniform(1, 12);
+                for (int i = 0; i < keys; ++i) {
+                    if (Chance(0.8)) {
+                        TypeText(RandomText(1));
+                    } else {
+                        EditingKey();
+                    }
+                }
+            }
+        } else if (roll < 78) {
+            FocusBox();
+            const int kind = Uniform(0, 3);
+            const QString text = kind == 0   ? Code()
+                                 : kind == 1 ? Code() + RandomText(Uniform(1, 3))
+                                 : kind == 2 ? RandomText(Uniform(0, 40))
+                                             : RandomText(Uniform(500, 2000));
+            QApplication::clipboard()->setText(text);
+            Key(Qt::Key_V, {}, Qt::ControlModifier);
+        } else if (roll < 88) {
+            EditingKey();
+        }
+        model_.Check("after an action");
+        driver_.start(Uniform(0, 25));
+    }
+
+    void Answer() {
+        // Every open box belongs to the shown window.
+        int open = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(top);
+            if (box == nullptr || !box->isVisible()) {
+                continue;
+            }
+            ++open;
+            if (box->parentWidget() != &window_ || !window_.isVisible() || !box->isModal()) {
+                Fail("a message box \"" + box->text().toStdString() +
+                     "\" without its shown window, or not modal");
+            }
+        }
+        if (open > 1 && open > stackDepth_) {
+            ++stacked_;
+        }
+        stackDepth_ = open;
+
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box != nullptr && box->isVisible()) {
+            if (box != waitingFor_) {
+                waitingFor_ = box;
+                answerAt_ = clock_.elapsed() + Uniform(0, LongestAnswerMs);
+            }
+            if (clock_.elapsed() < answerAt_) {
+                return;
+            }
+            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            if (ok == nullptr || box->buttons().size() != 1) {
+                Fail("a message box without its one OK button: \"" + box->text().toStdString() +
+                     "\"");
+            }
+            answered_.push_back(box->text().toStdString());
+            waitingFor_ = nullptr;
+            // Sent to the box's widgets, not through the window system: that path would run
+            // the event loop inside this handler, and a box opened there would find this timer
+            // still busy and wait for an answer forever.
+            if (Chance(0.5)) {
+                QTest::mouseClick(ok, Qt::LeftButton);
+            } else {
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+            if (box == QApplication::activeModalWidget() && box->isVisible()) {
+                Fail("the box \"" + box->text().toStdString() + "\" stayed after its answer");
+            }
+            return;
+        }
+        // The end: the player has stopped, no box is open and every nested loop has unwound.
+        if (stopping_ && open == 0 && QThread::currentThread()->loopLevel() == 1) {
+            answerer_.stop();
+            QCoreApplication::exit(0);
+        }
+    }
+
+    window::GameWindow& window_;
+    double seconds_;
+    std::mt19937_64 random_;
+    soak::LiveModel model_;
+    std::vector<QWidget*> controls_;
+    std::vector<QWidget*> catchable_;
+    QLineEdit* box_ = nullptr;
+    QTimer driver_;
+    QTimer answerer_;
+    QElapsedTimer clock_;
+    bool stopping_ = false;
+    long long actions_ = 0;
+    long long rssQuarter_ = -1;
+    std::vector<std::string> answered_;
+    QMessageBox* waitingFor_ = nullptr;
+    qint64 answerAt_ = 0;
+    int stackDepth_ = 0;
+    int stacked_ = 0;
+    int siteClicks_ = 0;
+    int extraClicks_ = 0;
+};
+
+[[noreturn]] void Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [--seconds N] [--seed S]\n", program);
+    std::exit(2);
+}
+
+QtMessageHandler standardHandler = nullptr;
+
+// Drops the offscreen platform's notice about size hints, which every message box triggers.
+void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
+        return;
+    }
+    if (standardHandler != nullptr) {
+        standardHandler(type, context, message);
+    } else {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 20;
+    bool seeded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if ((arg == "--seconds" || arg == "--seed") && i + 1 < argc) {
+            char* end = nullptr;
+            if (arg == "--seconds") {
+                seconds = std::strtod(argv[++i], &end);
+                if (*end != '\0' || !(seconds > 0)) {
+                    Usage(argv[0]);
+                }
+            } else {
+                seed = std::strtoull(argv[++i], &end, 0);
+                if (*end != '\0') {
+                    Usage(argv[0]);
+                }
+                seeded = true;
+            }
+        } else {
+            Usage(argv[0]);
+        }
+    }
+    if (!seeded) {
+        seed = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+
+    standardHandler = qInstallMessageHandler(QuietHandler);
+    QApplication app(argc, argv);
+    window::SetUpApplication(app);
+    QPixmapCache::setCacheLimit(PixmapCacheKib);
+    QApplication::setQuitOnLastWindowClosed(false);
+    SiteCatcher sites;
+    QDesktopServices::setUrlHandler(window::WebSiteUrl().scheme(), &sites, "open");
+
+    window::GameWindow gameWindow;
+    Soak soak(gameWindow, seconds, seed);
+    gameWindow.show();
+    if (!QTest::qWaitForWindowExposed(&gameWindow)) {
+        Fail("the window never showed");
+    }
+    gameWindow.resize(WideWidth, TallHeight);
+    soak.Start();
+    const int code = QApplication::exec();
+    if (code != 0) {
+        Fail("the event loop ended with " + std::to_string(code));
+    }
+    const int result = soak.Finish(sites.opened);
+    QDesktopServices::unsetUrlHandler(window::WebSiteUrl().scheme());
+    return result;
+}
+
+#include "soak.moc"
