@@ -47,6 +47,15 @@ std::string ToText(double x, std::string_view separator) {
 }
 
 double ToNumber(std::string_view text, std::string_view separator) {
+    const auto parse = [](const char* first, const char* last) {
+        double value = 0.0;
+        auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        return ec == std::errc() && ptr == last && std::isfinite(value) ? value : 0.0;
+    };
+    // Whole values and point-separated texts need no rewriting.
+    if (separator == "." || separator.empty() || text.find(separator) == std::string_view::npos) {
+        return parse(text.data(), text.data() + text.size());
+    }
     // Quantity texts are short; anything longer than the buffer is not one and reads as 0.
     char buffer[NumberBufferSize * 2];
     std::size_t length = 0;
@@ -54,19 +63,14 @@ double ToNumber(std::string_view text, std::string_view separator) {
         if (length == sizeof buffer) {
             return 0.0;
         }
-        if (!separator.empty() && text.substr(i, separator.size()) == separator) {
+        if (text.substr(i, separator.size()) == separator) {
             buffer[length++] = '.';
             i += separator.size();
         } else {
             buffer[length++] = text[i++];
         }
     }
-    double value = 0.0;
-    auto [ptr, ec] = std::from_chars(buffer, buffer + length, value, std::chars_format::general);
-    if (ec != std::errc() || ptr != buffer + length || !std::isfinite(value)) {
-        return 0.0;
-    }
-    return value;
+    return parse(buffer, buffer + length);
 }
 
 void AddTo(std::string& quantity, double delta, std::string_view separator) {

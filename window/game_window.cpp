@@ -116,6 +116,8 @@ void GameWindow::buildControls() {
     background->setGeometry(ToQRect(Background.geometry));
     background->setAccessibleName(ToQString(ArtworkName(Background.artwork)));
     background->setCursor(HookCursor());
+    // The photograph is opaque and covers the window, so nothing beneath needs painting.
+    background->setAttribute(Qt::WA_OpaquePaintEvent);
 
     for (std::size_t i = 0; i < FishPictures.size(); ++i) {
         const PictureRow& row = FishPictures[i];
