@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Plays the real game binary into one state under a virtual X display with a window manager,
+# then closes the window through the window manager's close request: the process must end at
+# once with status 0. While a message box is open, a close request must leave the window and
+# its box both on screen.
+# Usage: close_game.sh GAME_BINARY STATE
+# States: ashore, fishing, drying, box-answered, close-under-box, out-of-worms-stacked.
+set -euo pipefail
+bin=$1 state=$2
+for tool in Xvfb openbox xdotool wmctrl import md5sum; do
+    command -v "$tool" >/dev/null || { echo "FAIL: missing $tool; run tools/setup.sh" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL ($state): $*" >&2
+    [[ -s "$work/game.log" ]] && sed 's/^/  game: /' "$work/game.log" >&2
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
+
+"$bin" 2>"$work/game.log" &
+game=$!
+pids+=("$game")
+# The waits below only keep a broken game from hanging the test; no timing is checked.
+wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1 || true)
+[[ -n "$wid" ]] || fail "no window"
+sleep 0.5
+
+# Places in the client area (the layout's coordinates).
+command1="608 452" command4="608 476" command5="604 176" command6="604 204" command13="600 356"
+label14="544 232 121 25"
+# One spot inside each catchable fish, clear of every control above it.
+fish_spots=("274 372" "406 169" "156 471" "434 324" "116 62")
+
+click() { xdotool mousemove --window "$wid" $1 click 1; }
+# A checksum of what a rectangle (x y w h) of the window shows.
+look() {
+    local x=$1 y=$2 w=$3 h=$4
+    import -window "$wid" -crop "${w}x${h}+${x}+${y}" +repage rgb:- 2>/dev/null | md5sum
+}
+# The game's other shown windows: its message boxes.
+boxes() { xdotool search --onlyvisible --pid "$game" 2>/dev/null | grep -vx "$wid" || true; }
+box_count() { boxes | grep -c . || true; }
+wait_boxes() {
+    local want=$1 tries=$2
+    for _ in $(seq "$tries"); do
+        [[ "$(box_count)" -eq "$want" ]] && return 0
+        sleep 0.1
+    done
+    fail "expected $want message boxes, found $(box_count)"
+}
+# Presses Return in every box, the top one first by trial: a box under another ignores keys.
+answer_all() {
+    for _ in $(seq 20); do
+        local box
+        for box in $(boxes); do
+            # Not --sync: a box under another may never become the active window.
+            xdotool windowactivate "$box" 2>/dev/null || true
+            sleep 0.2
+            xdotool key --clearmodifiers Return
+            sleep 0.2
+        done
+        [[ "$(box_count)" -eq 0 ]] && return 0
+    done
+    fail "$(box_count) message boxes would not close"
+}
+# Waits until a rectangle no longer shows what it showed at the opening.
+wait_changed() {
+    local what=$1 opening=$2 rect=$3
+    for _ in $(seq 50); do
+        [[ "$(look $rect)" != "$opening" ]] && return 0
+        sleep 0.1
+    done
+    fail "$what never showed"
+}
+
+go_button_opening=$(look 544 440 129 25)
+leave_button_opening=$(look 544 464 129 25)
+countdown_opening=$(look $label14)
+
+case "$state" in
+    ashore) ;;
+    fishing)
+        click "$command1"
+        wait_changed "the enabled leave button" "$leave_button_opening" "544 464 129 25"
+        ;;
+    drying)
+        # The draws repeat on every run, and a catchable fish is up within the first second.
+        click "$command1"
+        end=$((SECONDS + 3))
+        while ((SECONDS < end)); do
+            for spot in "${fish_spots[@]}"; do click "$spot"; done
+        done
+        click "$command4"
+        click "$command6"
+        click "$command5"
+        sleep 0.5
+        [[ "$(box_count)" -eq 0 ]] || fail "the drying did not start (no fish caught?)"
+        wait_changed "the drying countdown" "$countdown_opening" "$label14"
+        ;;
+    box-answered)
+        click "$command13"
+        wait_boxes 1 50
+        answer_all
+        ;;
+    close-under-box)
+        click "$command13"
+        wait_boxes 1 50
+        wmctrl -i -c "$wid"
+        sleep 1
+        kill -0 "$game" 2>/dev/null || fail "a close request under an open box ended the game"
+        xdotool search --onlyvisible --pid "$game" | grep -qx "$wid" ||
+            fail "the window went away under its box"
+        [[ "$(box_count)" -eq 1 ]] || fail "the box went away without its answer"
+        answer_all
+        ;;
+    out-of-worms-stacked)
+        # Fifty worms last fifty ticks of 300 ms; a box asked for before the last one is still
+        # open when the next tick finds no worm and opens its own box over it.
+        click "$command1"
+        sleep 12.5
+        click "$command13"
+        wait_boxes 1 50
+        wait_boxes 2 150
+        answer_all
+        wait_changed "the disabled go button" "$go_button_opening" "544 440 129 25"
+        [[ "$(look 544 464 129 25)" != "$leave_button_opening" ]] ||
+            fail "the leave button is not enabled after the worms ran out"
+        ;;
+    *) fail "unknown state" ;;
+esac
+
+kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
+wmctrl -i -c "$wid"
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game" 2>/dev/null && fail "still running 10 s after the close request"
+status=0
+wait "$game" || status=$?
+[[ "$status" -eq 0 ]] || fail "the game ended with status $status"
+echo "PASS ($state): closed at once with status 0"
