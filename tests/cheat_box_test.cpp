@@ -14,8 +14,8 @@
 #include "cheat.h"
 #include "window_fixture.h"
 
-// The allocation counter below replaces glibc's malloc by symbol interposition; sanitizers
-// bring allocators of their own, so it is left out of sanitized builds.
+// Allocations are counted through the sanitizers' allocation hooks when a sanitizer brings its
+// own allocator, and otherwise by replacing glibc's malloc through symbol interposition.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer) || \
     __has_feature(thread_sanitizer)
@@ -25,7 +25,13 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define KLEVUNYA_OWN_ALLOCATOR 1
 #endif
-#if defined(__GLIBC__) && !defined(KLEVUNYA_OWN_ALLOCATOR)
+#if defined(KLEVUNYA_OWN_ALLOCATOR)
+#if __has_include(<sanitizer/allocator_interface.h>)
+#define KLEVUNYA_COUNT_WITH_HOOKS 1
+#define KLEVUNYA_COUNT_ALLOCATIONS 1
+#endif
+#elif defined(__GLIBC__)
+#define KLEVUNYA_COUNT_WITH_MALLOC 1
 #define KLEVUNYA_COUNT_ALLOCATIONS 1
 #endif
 
@@ -44,7 +50,22 @@ void Count(std::size_t size) {
 
 }  // namespace
 
-#ifdef KLEVUNYA_COUNT_ALLOCATIONS
+#ifdef KLEVUNYA_COUNT_WITH_HOOKS
+#include <sanitizer/allocator_interface.h>
+
+namespace {
+
+void OnAllocation(const volatile void*, std::size_t size) {
+    Count(size);
+}
+void OnRelease(const volatile void*) {}
+
+const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+
+}  // namespace
+#endif
+
+#ifdef KLEVUNYA_COUNT_WITH_MALLOC
 #include <malloc.h>
 #include <cerrno>
 
@@ -365,8 +386,11 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
 // copying or converting the box's text on a tick would allocate its size every time.
 TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
 #ifndef KLEVUNYA_COUNT_ALLOCATIONS
-    GTEST_SKIP() << "allocations are counted only with glibc's own allocator";
+    GTEST_SKIP() << "allocations are counted only with glibc's allocator or a sanitizer's";
 #else
+#ifdef KLEVUNYA_COUNT_WITH_HOOKS
+    ASSERT_NE(hooksInstalled, 0);
+#endif
     constexpr qsizetype size = 1 << 20;
     auto* box = Find<QLineEdit>(w(), "Text1");
     QTimer* watch = Timer("Timer4");
