@@ -115,14 +115,13 @@ class SiteCatcher : public QObject {
 
 class Soak : public QObject {
   public:
-    Soak(window::GameWindow& window, double seconds, std::uint64_t seed)
+    Soak(window::GameWindow& window, double seconds, std::uint64_t choiceSeed)
         : window_(window),
           seconds_(seconds),
-          random_(seed),
+          random_(choiceSeed),
           model_(window, [](const std::string& what) { Fail(what); }) {
-        for (const QObject* child : window.children()) {
-            auto* widget = qobject_cast<QWidget*>(const_cast<QObject*>(child));
-            if (widget != nullptr && !widget->objectName().isEmpty()) {
+        for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!widget->objectName().isEmpty()) {
                 controls_.push_back(widget);
             }
         }
