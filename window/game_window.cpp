@@ -108,10 +108,7 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
 }
 
 void GameWindow::buildControls() {
-    const qreal ratio = devicePixelRatioF();
-
-    auto* background =
-        new PictureWidget(LoadPicture(ArtworkPath(Background.artwork), {}, false, ratio), this);
+    auto* background = new PictureWidget(ArtworkPath(Background.artwork), {}, false, this);
     background->setObjectName(ToQString(Background.name));
     background->setGeometry(ToQRect(Background.geometry));
     background->setAccessibleName(ToQString(ArtworkName(Background.artwork)));
@@ -122,8 +119,8 @@ void GameWindow::buildControls() {
     for (std::size_t i = 0; i < FishPictures.size(); ++i) {
         const PictureRow& row = FishPictures[i];
         const QRect geometry = ToQRect(row.geometry);
-        auto* picture = new PictureWidget(
-            LoadPicture(ArtworkPath(row.artwork), geometry.size(), row.stretched, ratio), this);
+        auto* picture =
+            new PictureWidget(ArtworkPath(row.artwork), geometry.size(), row.stretched, this);
         picture->setObjectName(ToQString(row.name));
         picture->setGeometry(geometry);
         // The same name for a catchable fish and a decoy of the same look.

@@ -30,9 +30,16 @@ QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRat
     return pixmap;
 }
 
-PictureWidget::PictureWidget(const QPixmap& pixmap, QWidget* parent)
-    : QWidget(parent), pixmap_(pixmap) {
+PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent)
+    : QWidget(parent), path_(path), size_(size), stretched_(stretched) {
     setFocusPolicy(Qt::NoFocus);
+}
+
+const QPixmap& PictureWidget::pixmap() const {
+    if (pixmap_.isNull()) {
+        pixmap_ = LoadPicture(path_, size_, stretched_, devicePixelRatioF());
+    }
+    return pixmap_;
 }
 
 void PictureWidget::press() {
@@ -43,7 +50,7 @@ void PictureWidget::press() {
 
 void PictureWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap_);
+    painter.drawPixmap(0, 0, pixmap());
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

@@ -20,9 +20,12 @@ QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRat
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
-    PictureWidget(const QPixmap& pixmap, QWidget* parent);
+    // The picture at `path`, scaled to `size` when `stretched`; it is loaded when first
+    // needed, so fish that are hidden at the start cost the opening nothing.
+    PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent);
 
-    const QPixmap& pixmap() const { return pixmap_; }
+    // The picture as drawn on this widget's screen, loaded on the first call.
+    const QPixmap& pixmap() const;
     // What a screen reader's press does: the same as a click, while shown.
     void press();
 
@@ -37,7 +40,10 @@ class PictureWidget : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
-    QPixmap pixmap_;
+    const char* path_;
+    QSize size_;
+    bool stretched_;
+    mutable QPixmap pixmap_;
     bool pressed_ = false;
 };
 
