@@ -5,6 +5,12 @@ gtest_discover_tests(window_tests
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 30)
 
+# The same window on a double-density screen: same rectangles, double-size pictures.
+add_test(NAME window_tests.double_density
+    COMMAND window_tests --gtest_filter=WindowTest.PicturesHaveTheirTableSizesAndLooks)
+set_tests_properties(window_tests.double_density PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2")
+
 # Closing through the window system, in a real event loop; needs Qt's window-system interface.
 add_executable(window_close_tests window_close_test.cpp)
 target_link_libraries(window_close_tests PRIVATE klevunya_window Qt6::Test Qt6::GuiPrivate GTest::gtest)

@@ -255,7 +255,12 @@ TEST_F(WindowTest, TheLookIgnoresTheDesktopTheme) {
 }
 
 TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
-    // At pixel ratio 1 each picture is exactly its rectangle, stretched or at natural size.
+    // At pixel ratio 1 each picture is exactly its rectangle, stretched or at natural size; on
+    // a double-density screen (this test runs again under QT_SCALE_FACTOR=2) the rectangles
+    // stay and the pictures come from the double-size artwork at twice the pixels.
+    const qreal ratio = qEnvironmentVariableIsSet("KLEVUNYA_EXPECT_RATIO")
+                            ? qEnvironmentVariable("KLEVUNYA_EXPECT_RATIO").toDouble()
+                            : 1.0;
     struct Case {
         const char* name;
         const char* artwork;
@@ -270,16 +275,21 @@ TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
                           Case{"Image1", assets::Reef, {927, 804}}}) {
         auto* picture = Find<window::PictureWidget>(w(), c.name);
         ASSERT_NE(picture, nullptr);
+        ASSERT_EQ(picture->devicePixelRatioF(), ratio) << c.name;
         EXPECT_EQ(picture->size(), c.size) << c.name;
-        EXPECT_EQ(picture->pixmap().size(), c.size) << c.name;
-        EXPECT_EQ(picture->pixmap().devicePixelRatio(), 1.0) << c.name;
+        EXPECT_EQ(picture->pixmap().size(), c.size * ratio) << c.name;
+        EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio) << c.name;
         // The same artwork, scaled the same way, gives the same picture.
-        const QImage own = QImage(QString::fromLatin1(c.artwork))
-                               .convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                               .scaled(c.size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        EXPECT_EQ(picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                  own)
-            << c.name;
+        const QString artwork =
+            ratio > 1 ? window::DoubleSizePath(c.artwork) : QString::fromLatin1(c.artwork);
+        const QImage own =
+            QImage(artwork)
+                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                .scaled(c.size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage drawn =
+            picture->pixmap().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(1.0);
+        EXPECT_EQ(drawn, own) << c.name;
     }
 }
 
