@@ -15,6 +15,10 @@ QString DoubleSizePath(const char* path) {
     return result;
 }
 
+namespace {
+
+// Loads a picture for a screen of the given pixel ratio: at ratio above 1 the double-size
+// version with that ratio set. A stretched picture is scaled to `size` once, here.
 QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRatio) {
     const bool doubled = pixelRatio > 1.0;
     QPixmap pixmap(doubled ? DoubleSizePath(path) : QString::fromLatin1(path));
@@ -29,6 +33,8 @@ QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRat
     }
     return pixmap;
 }
+
+}  // namespace
 
 PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent)
     : QWidget(parent), path_(path), size_(size), stretched_(stretched) {

@@ -11,10 +11,6 @@ namespace window {
 // The path of the double-size version of a picture ("x.png" -> "x@2x.png").
 QString DoubleSizePath(const char* path);
 
-// Loads a picture for a screen of the given pixel ratio: at ratio above 1 the double-size
-// version with that ratio set. A stretched picture is scaled to `size` once, here.
-QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRatio);
-
 // Reports a single click anywhere in its rectangle, transparent parts included; a double
 // click counts as that single click only, and a hidden picture takes no clicks.
 class PictureWidget : public QWidget {

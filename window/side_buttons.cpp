@@ -8,15 +8,7 @@
 
 namespace window {
 
-namespace {
-
-constexpr std::string_view InertTable[] = {"Command9", "Command10", "Command11", "Command12",
-                                           "Command15"};
-
-}  // namespace
-
 const std::string_view WebSiteAddress = KLEVUNYA_WEB_SITE_ADDRESS;
-const std::span<const std::string_view> InertButtons{InertTable};
 
 QUrl WebSiteUrl() {
     return QUrl(QStringLiteral("https://") +

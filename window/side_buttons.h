@@ -1,8 +1,8 @@
-// The buttons with no game rule behind them: the web site, the extra actions, the inert five.
+// The buttons with no game rule behind them: the web site and the extra actions. The five
+// inert buttons need nothing here: the window simply binds no operation to them.
 #pragma once
 
 #include <QUrl>
-#include <span>
 #include <string_view>
 
 #include "state.h"
@@ -20,8 +20,5 @@ QUrl WebSiteUrl();
 game::Message OpenWebSite(game::GameState& s);
 // Command13: answers that extra actions are not available yet.
 game::Message ShowExtraActions(game::GameState& s);
-
-// Command9 to Command12 and Command15, outside the narrowed window; clicks do nothing.
-extern const std::span<const std::string_view> InertButtons;
 
 }  // namespace window

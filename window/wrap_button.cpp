@@ -21,8 +21,7 @@ void WrapButton::paintEvent(QPaintEvent*) {
     initStyleOption(&option);
     painter.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
-    painter.drawItemText(contents, CaptionFlags, option.palette, isEnabled(), text(),
+    painter.drawItemText(captionRect(), CaptionFlags, option.palette, isEnabled(), text(),
                          QPalette::ButtonText);
 
     if (option.state & QStyle::State_HasFocus) {
