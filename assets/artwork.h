@@ -1,4 +1,4 @@
-// Resource paths of the game's six pictures, and the hook cursor's hot spot.
+// Resource paths of the game's six pictures and its font, and the hook cursor's hot spot.
 #pragma once
 
 namespace assets {
@@ -10,6 +10,10 @@ inline constexpr const char* BlueGreenFish = ":/assets/blue-green-fish.png";  //
 inline constexpr const char* Reef = ":/assets/reef.png";                  // 927 x 804
 inline constexpr const char* FishIcon = ":/assets/fish-icon.png";         // 48 x 48
 inline constexpr const char* HookIcon = ":/assets/hook-icon.png";         // 48 x 48
+
+// The two faces of the font every text is laid out in.
+inline constexpr const char* SansRegular = ":/fonts/LiberationSans-Regular.ttf";
+inline constexpr const char* SansBold = ":/fonts/LiberationSans-Bold.ttf";
 
 // Where the hook's point lies in the 48 x 48 hook icon.
 inline constexpr int HookHotSpotX = 13;

@@ -35,6 +35,7 @@
 #define KLEVUNYA_COUNT_ALLOCATIONS 1
 #endif
 
+#ifdef KLEVUNYA_COUNT_ALLOCATIONS
 namespace {
 
 // Bytes allocated on the main thread while counting is on; every C and C++ allocation of the
@@ -49,6 +50,7 @@ void Count(std::size_t size) {
 }
 
 }  // namespace
+#endif
 
 #ifdef KLEVUNYA_COUNT_WITH_HOOKS
 #include <sanitizer/allocator_interface.h>

@@ -1,27 +1,31 @@
 # The game window driven through its controls under the offscreen platform.
 add_executable(window_tests window_test.cpp window_fixture.h window_fixture.cpp)
 target_link_libraries(window_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
+klevunya_offscreen_tests(window_tests)
 gtest_discover_tests(window_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 30)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
 
 # The same window on a double-density screen: same rectangles, double-size pictures.
 add_test(NAME window_tests.double_density
     COMMAND window_tests --gtest_filter=WindowTest.PicturesHaveTheirTableSizesAndLooks)
 set_tests_properties(window_tests.double_density PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2"
+    TIMEOUT ${KLEVUNYA_TEST_TIMEOUT})
 
 # Closing through the window system, in a real event loop; needs Qt's window-system interface.
 add_executable(window_close_tests window_close_test.cpp)
 target_link_libraries(window_close_tests PRIVATE klevunya_window Qt6::Test Qt6::GuiPrivate GTest::gtest)
 set_target_properties(window_close_tests PROPERTIES AUTOMOC OFF)
+klevunya_offscreen_tests(window_close_tests)
 gtest_discover_tests(window_close_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 30)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)
 
 # Bad input in the cheat box, and what the 1 ms watch allocates.
 add_executable(cheat_box_tests cheat_box_test.cpp window_fixture.h window_fixture.cpp)
 target_link_libraries(cheat_box_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
+klevunya_offscreen_tests(cheat_box_tests)
 gtest_discover_tests(cheat_box_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
-    DISCOVERY_TIMEOUT 30)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    DISCOVERY_TIMEOUT 60)

@@ -17,6 +17,7 @@
 #include "drying.h"
 #include "fishing.h"
 #include "line.h"
+#include "look.h"
 #include "market.h"
 #include "picture.h"
 #include "side_buttons.h"
@@ -67,7 +68,7 @@ QFont TableFont(const FontSpec& spec, const QFont& fallback) {
     if (spec.points <= 0) {
         return fallback;
     }
-    QFont font(ToQString(spec.family));
+    QFont font(FaceFor(spec.family));
     font.setPointSizeF(spec.points);
     font.setBold(spec.bold);
     return font;

@@ -96,7 +96,7 @@ inline constexpr std::string_view MessageTitle = "клевуня";
 inline constexpr int FishHotSpotX = 3;
 inline constexpr int FishHotSpotY = 32;
 
-// The face the tables ask for; it is mapped to an installed sans-serif face with Cyrillic.
+// The face the tables ask for; the look maps it to the embedded stand-in face.
 inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 
 // The buttons.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QString>
 
@@ -53,11 +54,23 @@ void SetUpApplication(QApplication& app) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     app.setPalette(FixedPalette());
 
-    QFont::insertSubstitution(QString::fromUtf8(DesignFamily.data(), DesignFamily.size()),
-                              QString::fromLatin1(StandInFamily));
+    // The embedded faces, so the texts fit the same on every system; a system copy of the
+    // same face, if any, is identical.
+    for (const char* face : {assets::SansRegular, assets::SansBold}) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+    }
     QFont font(QString::fromLatin1(StandInFamily));
     font.setPointSizeF(DefaultPoints);
     QApplication::setFont(font);
+}
+
+QString FaceFor(std::string_view family) {
+    // Mapped here, not through a font substitution: some systems have a face of the design
+    // name (a bitmap one, without the sizes the tables ask for), and it would win.
+    if (family == DesignFamily) {
+        return QString::fromLatin1(StandInFamily);
+    }
+    return QString::fromUtf8(family.data(), qsizetype(family.size()));
 }
 
 }  // namespace window

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 
 namespace art {
 
@@ -26,6 +27,10 @@ QImage FishIcon(int scale);
 QImage FishIconSmooth(int size);
 // 16-colour yellow and black fishing hook whose point lies on the cursor hot spot.
 QImage HookIcon(int scale);
+
+// Gathers DIR's fish-icon.png, fish-icon@2x.png and fish-icon-256.png, with smaller sizes
+// scaled from the largest, into DIR/fish-icon.ico for the Windows program.
+void SaveWindowsIcon(const QString& dir);
 
 // Every picture on the reef colour and on white, the fish at their stretched sizes
 // and in their places over the reef, for looking at.

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     }
     const QImage big = art::FishIconSmooth(256);
     art::SavePng(art::StraightAlpha(big), dir + "fish-icon-256.png");
+    art::SaveWindowsIcon(dir);
 
     const QImage* a = sets[0];
     const QImage* b = sets[1];

@@ -1,0 +1,110 @@
+# Everything the Windows build needs beyond the common CMake code: a self-contained GUI
+# executable with its icon, version information and manifest, the portable zip and the
+# installer, and the test suite run through Wine when cross-building.
+#
+# Included from the top-level CMakeLists.txt when the target is Windows, before any target;
+# klevunya_windows_edition() is called once the game's target exists.
+
+enable_language(RC)
+
+# The Linux build's optimisation level; -O3 also trips GCC 12's false -Wrestrict warnings
+# inside std::string (GCC bug 105651).
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
+# No MinGW runtime DLL beside the game or a test: libstdc++, libgcc and winpthread go in.
+add_link_options(-static)
+# The shipped program, tested as it ships: without symbols.
+add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
+# Only what is used of the static Qt, which is built with a section for every function.
+add_link_options(-Wl,--gc-sections)
+
+if(CMAKE_CROSSCOMPILING)
+    # Tests run through Wine; the wrapper refuses clearly when there is no display.
+    if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
+        set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
+    endif()
+    # Listing the test cases needs Wine and a display too: do it when ctest runs, not
+    # when building.
+    set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
+
+if(BUILD_TESTING)
+    find_package(GTest QUIET)
+    if(NOT GTest_FOUND)
+        # Debian ships GoogleTest built for Linux only, and its sources beside it; the same
+        # sources built with the cross compiler serve the Windows tests.
+        set(KLEVUNYA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
+        if(NOT EXISTS ${KLEVUNYA_GTEST_SOURCE}/CMakeLists.txt)
+            message(FATAL_ERROR "No GoogleTest sources at ${KLEVUNYA_GTEST_SOURCE}; "
+                "install Debian's googletest package")
+        endif()
+        set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+        add_subdirectory(${KLEVUNYA_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest
+            EXCLUDE_FROM_ALL SYSTEM)
+    endif()
+endif()
+
+# The game's executable as Windows users expect it: no console, the fish icon, version
+# information, and a manifest that makes it sharp at every display scale. Then the
+# portable zip and the installer.
+function(klevunya_windows_edition target)
+    set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    set(out ${PROJECT_BINARY_DIR}/windows)
+    set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    # A static Qt links its image-format and style plugins by default; the pictures are PNG,
+    # which Qt reads without a plugin, and the style is Fusion, which is built in.
+    qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats styles)
+
+    set(KLEVUNYA_VERSION_COMMAS
+        "${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},${PROJECT_VERSION_PATCH},0")
+    set(KLEVUNYA_ICON_FILE ${PROJECT_SOURCE_DIR}/assets/fish-icon.ico)
+    set(KLEVUNYA_MANIFEST_FILE ${out}/klevunya.manifest)
+    configure_file(${here}/klevunya.manifest.in ${KLEVUNYA_MANIFEST_FILE} @ONLY)
+    configure_file(${here}/klevunya.rc.in ${out}/klevunya.rc @ONLY)
+    target_sources(${target} PRIVATE ${out}/klevunya.rc)
+    set_property(SOURCE ${out}/klevunya.rc APPEND PROPERTY
+        OBJECT_DEPENDS ${KLEVUNYA_ICON_FILE} ${KLEVUNYA_MANIFEST_FILE})
+
+    # What ships beside the program: the licence of the embedded font, which asks for it.
+    set(KLEVUNYA_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
+        "Copyright and licence of the embedded Liberation Sans")
+    set(font_licence ${KLEVUNYA_FONT_LICENCE})
+
+    find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
+    set(dist ${PROJECT_BINARY_DIR}/dist)
+    set(stem klevunya-${PROJECT_VERSION})
+    set(zip ${dist}/${stem}-windows-x64.zip)
+    set(setup ${dist}/${stem}-setup.exe)
+    add_custom_command(OUTPUT ${zip}
+        COMMAND ${CMAKE_COMMAND} -E rm -rf ${out}/zip ${zip}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/zip/${stem} ${dist}
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${dist}/klevunya.exe
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${out}/zip/${stem}/klevunya.exe
+        COMMAND ${CMAKE_COMMAND} -E copy ${font_licence} ${out}/zip/${stem}/LiberationSans-LICENSE.txt
+        COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
+            ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
+        DEPENDS ${target} ${font_licence}
+        COMMENT "Packing ${zip}")
+    add_custom_command(OUTPUT ${setup}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
+        COMMAND ${KLEVUNYA_MAKENSIS} -V2 -INPUTCHARSET UTF8
+            -DVERSION=${PROJECT_VERSION}
+            -DVERSION4=${PROJECT_VERSION}.0
+            -DAPP_ID=${KLEVUNYA_APP_ID}
+            -DEXE=$<TARGET_FILE:${target}>
+            -DICON=${KLEVUNYA_ICON_FILE}
+            -DFONT_LICENCE=${font_licence}
+            -DOUTFILE=${setup}
+            ${here}/installer.nsi
+        DEPENDS ${target} ${here}/installer.nsi ${KLEVUNYA_ICON_FILE} ${font_licence}
+        COMMENT "Making the installer ${setup}")
+    add_custom_target(windows_dist ALL DEPENDS ${zip} ${setup})
+    set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem})
+    set(KLEVUNYA_WINDOWS_ZIP ${zip})
+    set(KLEVUNYA_WINDOWS_SETUP ${setup})
+
+    if(BUILD_TESTING)
+        add_subdirectory(${here}/tests ${PROJECT_BINARY_DIR}/platform/windows/tests)
+    endif()
+endfunction()

@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# Builds Debian's own Qt sources as static libraries for 64-bit Windows, once.
+# Prints the install prefix. The result is cached outside the source tree,
+# under a folder named by the Qt version and a hash of the build options, so
+# a later run with the same Qt and options reuses it at once.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+# The host tools (moc, rcc, uic) must be the very version we cross-build.
+qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+options=(
+    -DBUILD_SHARED_LIBS=OFF
+    -DCMAKE_BUILD_TYPE=Release
+    -DQT_BUILD_EXAMPLES=OFF
+    -DQT_BUILD_TESTS=OFF
+    -DQT_BUILD_BENCHMARKS=OFF
+    # Debian's source leaves out the tablet headers.
+    -DFEATURE_tabletevent=OFF
+    # Only Core, Gui, Widgets and Test are needed; OpenGL stays at its
+    # default (dynamic): without it this Qt's Windows platform plugin fails
+    # to compile.
+    -DFEATURE_sql=OFF
+    -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF
+    -DFEATURE_printsupport=OFF
+    -DFEATURE_concurrent=OFF
+    -DFEATURE_xml=OFF
+    -DFEATURE_testlib_selfcover=OFF
+    # Every function and datum in a section of its own, so that the game's link keeps only
+    # what it uses of the static libraries.
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+)
+key="$(printf '%s\n' "$qt_version" "${options[@]}" "$(cat "$here/mingw-toolchain.cmake")" |
+    sha256sum | cut -c1-12)"
+cache="${KLEVUNYA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/klevunya-windows}"
+prefix="$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$key"
+
+if [[ -f "$prefix/.complete" ]]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work="$cache/work-$key"
+mkdir -p "$work"
+log="$work/build.log"
+echo "Building static Qt $qt_version for Windows into $prefix (log: $log)" >&2
+
+# Fetch the source through a private apt configuration so that the system's
+# own sources stay as they are: same archive, same suites, deb-src lines.
+apt_dir="$work/apt"
+mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
+: >"$apt_dir/sources.list"
+# One deb-src line per suite of each Debian stanza in the system's deb822 files.
+for file in /etc/apt/sources.list.d/*.sources; do
+    [[ -f "$file" ]] || continue
+    awk 'function flush() {
+             if (types ~ /(^| )deb( |$)/ && uris ~ /debian/)
+                 for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
+                     print "deb-src " u[i] " " s[j] " main"
+             types = uris = ""; nu = ns = 0 }
+         /^[[:space:]]*$/ { flush(); next }
+         /^Types:/ { types = substr($0, 7) }
+         /^URIs:/ { uris = substr($0, 6); nu = split(uris, u, " ") }
+         /^Suites:/ { ns = split(substr($0, 8), s, " ") }
+         END { flush() }' "$file" >>"$apt_dir/sources.list"
+done
+# Old one-line sources.
+if [[ -f /etc/apt/sources.list ]]; then
+    sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*debian[^ ]*\) \([^ ]*\) .*/deb-src \2 \3 main/p' \
+        /etc/apt/sources.list >>"$apt_dir/sources.list"
+fi
+if [[ ! -s "$apt_dir/sources.list" ]]; then
+    echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt_dir/sources.list"
+    echo "deb-src http://deb.debian.org/debian-security bookworm-security main" >>"$apt_dir/sources.list"
+fi
+apt_opts=(
+    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/none"
+    -o "Dir::State::Lists=$apt_dir/lists"
+    -o "Dir::Cache::Archives=$apt_dir/archives"
+    -o "Debug::NoLocking=1"
+)
+src="$work/src"
+if [[ ! -f "$src/.unpacked" ]]; then
+    apt-get "${apt_opts[@]}" update >>"$log" 2>&1
+    rm -rf "$src" && mkdir -p "$src"
+    (cd "$src" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1
+    (cd "$src" && dpkg-source --no-check -x ./*.dsc qtbase) >>"$log" 2>&1
+    touch "$src/.unpacked"
+fi
+
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+rm -rf "$work/build"
+cmake -S "$src/qtbase" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+    "${options[@]}" >>"$log" 2>&1
+cmake --build "$work/build" >>"$log" 2>&1
+cmake --install "$work/build" >>"$log" 2>&1
+cp "$here/mingw-toolchain.cmake" "$prefix/"
+touch "$prefix/.complete"
+rm -rf "$work/build"
+echo "$prefix"

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Makes the Windows edition (build.sh) and runs its whole test suite under Wine: the game's
+# own tests cross-built for Windows, and the checks of the program, the zip and the installer.
+# With --screenshots it also saves the Windows edition's shots into docs/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+here="$root/platform/windows"
+build="${KLEVUNYA_WINDOWS_BUILD:-$root/build-windows}"
+export KLEVUNYA_WINDOWS_BUILD="$build"
+
+"$here/build.sh"
+
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    WINEPREFIX="$build/wineprefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One virtual display with a window manager for the whole suite.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+pids+=($!)
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+unset WAYLAND_DISPLAY
+openbox --sm-disable >/dev/null 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+
+export KLEVUNYA_WINEPREFIX="$build/wineprefix"
+"$here/wine-prefix.sh" "$KLEVUNYA_WINEPREFIX"
+# One Wine server for every test, kept up between them.
+WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
+
+if [[ "${1:-}" == "--screenshots" ]]; then
+    bash "$here/tests/smoke.sh" "$build/app/klevunya.exe" "$here/wine-run.sh" \
+        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$work/shots"
+    cp "$work/shots/opening.png" "$root/docs/screenshot-windows.png"
+    cp "$work/shots/fishing.png" "$root/docs/screenshot-windows-fishing.png"
+    echo "Windows shots written to docs/"
+    exit 0
+fi
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Makes a Wine prefix for the Windows tests, once: no crash dialogs, no menu entries on the
+# build machine's desktop, no Mono or Gecko installers.
+# Usage: wine-prefix.sh PREFIX   (needs DISPLAY)
+set -euo pipefail
+prefix=$1
+[[ -f "$prefix/.klevunya-ready" ]] && exit 0
+rm -rf "$prefix"
+mkdir -p "$prefix"
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml,winemenubuilder.exe=d"
+wine=/usr/lib/wine/wine64
+[[ -x "$wine" ]] || wine="$(command -v wine64 || command -v wine)"
+"$wine" wineboot -i >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\DllOverrides' /v winemenubuilder.exe /t REG_SZ /d '' /f >/dev/null 2>&1
+"$(dirname "$wine")/wineserver" -w
+touch "$prefix/.klevunya-ready"
