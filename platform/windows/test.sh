@@ -19,8 +19,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# One virtual display with a window manager for the whole suite.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# One virtual display with a window manager for the whole suite, large enough for the
+# window at 200 %.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 pids+=($!)
 for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 [[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
@@ -32,8 +33,11 @@ for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 
 export KLEVUNYA_WINEPREFIX="$build/wineprefix"
 "$here/wine-prefix.sh" "$KLEVUNYA_WINEPREFIX"
-# One Wine server for every test, kept up between them.
+# One Wine server for every test, kept up between them, with Wine's own background programs
+# started here: started by a test's program, they would hold its output open and the
+# listing of its test cases would never end.
 WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
+"$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null
 
 if [[ "${1:-}" == "--screenshots" ]]; then
     bash "$here/tests/smoke.sh" "$build/app/klevunya.exe" "$here/wine-run.sh" \

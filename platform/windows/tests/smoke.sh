@@ -2,11 +2,15 @@
 # The real klevunya.exe under Wine on the virtual display that platform/windows/test.sh
 # starts: it opens with the exact caption at its size, going fishing shows fish, the web-site
 # button reaches the desktop's opener, and closing the window ends it with status 0.
-# Usage: smoke.sh KLEVUNYA.EXE WINE-RUN WEB-SITE-HOST [SHOT-DIR]
+# Usage: smoke.sh [--dpi DPI REEF@2X.PNG] KLEVUNYA.EXE WINE-RUN WEB-SITE-HOST [SHOT-DIR]
+# With --dpi, Windows runs the display at DPI (144 is 150 %, 192 is 200 %): the window must
+# grow with it, and at 200 % the reef must be the double-size picture, pixel for pixel.
 # With SHOT-DIR, the opening and a mid-trip view are saved there as PNG files.
 set -euo pipefail
+dpi=96 reef2x=
+if [[ "${1:-}" == "--dpi" ]]; then dpi=$2 reef2x=$3; shift 3; fi
 exe=$1 wine_run=$2 host=$3 shots=${4:-}
-for tool in xdotool xprop xwininfo wmctrl import md5sum; do
+for tool in xdotool xprop xwininfo wmctrl import compare md5sum; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool" >&2; exit 1; }
 done
 [[ -n "${DISPLAY:-}" ]] || { echo "FAIL: no display; run platform/windows/test.sh" >&2; exit 1; }
@@ -14,8 +18,14 @@ wmctrl -m >/dev/null 2>&1 || { echo "FAIL: no window manager on $DISPLAY" >&2; e
 
 work=$(mktemp -d)
 game=
+# Windows reads the display's density from the user's registry when a program starts.
+set_dpi() {
+    "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >/dev/null 2>&1 || { echo "FAIL: cannot set the display density" >&2; exit 1; }
+}
 cleanup() {
     [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+    [[ "$dpi" -ne 96 ]] && set_dpi 96
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,6 +44,10 @@ printf '%s\n' "\$*" >>"$work/opened"
 STUB
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
+
+[[ "$dpi" -ne 96 ]] && set_dpi "$dpi"
+# Layout coordinates to the display's pixels.
+px() { echo $(( ($1 * dpi + 48) / 96 )); }
 
 "$wine_run" "$exe" >"$work/game.log" 2>&1 &
 game=$!
@@ -56,16 +70,34 @@ width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
 left=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$geometry")
 top=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$geometry")
-[[ "$width x $height" == "672 x 520" ]] || fail "client area is $width x $height, not 672 x 520"
-[[ "$left,$top" == "4,39" ]] || fail "client area at ($left, $top), not (4, 39)"
-echo "opened: exact caption, client area 672 x 520 at (4, 39)"
+want="$(px 672) x $(px 520)"
+[[ "$width x $height" == "$want" ]] || fail "client area is $width x $height, not $want"
+# A position at 150 % may round either way.
+(( ${left:-0} - $(px 4) <= 1 && $(px 4) - ${left:-0} <= 1 &&
+   ${top:-0} - $(px 39) <= 1 && $(px 39) - ${top:-0} <= 1 )) ||
+    fail "client area at ($left, $top), not ($(px 4), $(px 39))"
+echo "opened at $dpi dpi: exact caption, client area $want at ($left, $top)"
 
-click() { xdotool mousemove --window "$wid" $1 click 1; }
+if [[ "$dpi" -eq 192 ]]; then
+    # A bare stretch of the reef, clear of every control and fish: the logical rectangle
+    # (8, 440)-(72, 504) shows the reef's (56, 528)-(120, 592), doubled.
+    import -window "$wid" -crop 128x128+16+880 +repage "$work/shown.png"
+    convert "$reef2x" -crop 128x128+112+1056 +repage "$work/reef.png"
+    differing=$(compare -metric AE -fuzz 2% "$work/shown.png" "$work/reef.png" null: 2>&1 || true)
+    [[ "$differing" == 0 ]] || fail "the reef at 200 % is not the double-size picture ($differing pixels differ)"
+    echo "200 %: the reef is the double-size picture, pixel for pixel"
+fi
+
+click() {
+    local x y
+    read -r x y <<<"$1"
+    xdotool mousemove --window "$wid" "$(px "$x")" "$(px "$y")" click 1
+}
 look() { import -window "$wid" -crop "$1" +repage rgb:- 2>/dev/null | md5sum; }
 [[ -n "$shots" ]] && { mkdir -p "$shots"; import -window "$wid" "$shots/opening.png"; }
 
 # Command1: a fish shows over the pond 300 ms later, and one is up at every moment after.
-pond="528x520+0+0"
+pond="$(px 528)x$(px 520)+0+0"
 ashore=$(look "$pond")
 click "608 452"
 seen=
