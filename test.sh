@@ -11,3 +11,12 @@ bench/run.sh --quick --build-dir build
 # The whole suite again under ASan and UBSan, then a few seconds of each fuzzer.
 tools/sanitize.sh
 tools/fuzz.sh 5
+# The Windows edition, cross-built and tested under Wine, whenever its static Qt is already
+# built on this machine (platform/windows/test.sh builds it once, about half an hour on two
+# cores), or always with KLEVUNYA_WINDOWS=1.
+if [[ "${KLEVUNYA_WINDOWS:-}" == 1 ]] || platform/windows/build-qt.sh --cached >/dev/null 2>&1; then
+    platform/windows/test.sh
+else
+    echo "Windows checks skipped: no static Qt for Windows is cached on this machine." \
+        "Run platform/windows/test.sh once, or set KLEVUNYA_WINDOWS=1, to include them."
+fi

@@ -20,8 +20,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${WebSiteAddress}/klevunya/")
 # Dependencies are read off the libraries the binary really links (needs dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not linked, but wanted: the font the window's texts are laid out with, and the opener the
-# web-site button hands its address to.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation2, xdg-utils")
+# Not linked, but wanted: the opener the web-site button hands its address to. The font is
+# embedded in the binary.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 include(CPack)

@@ -3,6 +3,7 @@
 # Prints the install prefix. The result is cached outside the source tree,
 # under a folder named by the Qt version and a hash of the build options, so
 # a later run with the same Qt and options reuses it at once.
+# With --cached it builds nothing: it prints the prefix if that Qt is there, else fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -31,7 +32,9 @@ options=(
     "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
     "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
 )
-key="$(printf '%s\n' "$qt_version" "${options[@]}" "$(cat "$here/mingw-toolchain.cmake")" |
+# Static libraries are tied to the compiler that built them too.
+mingw_version="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix 2>/dev/null || true)"
+key="$(printf '%s\n' "$qt_version" "$mingw_version" "${options[@]}" "$(cat "$here/mingw-toolchain.cmake")" |
     sha256sum | cut -c1-12)"
 cache="${KLEVUNYA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/klevunya-windows}"
 prefix="$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$key"
@@ -40,6 +43,7 @@ if [[ -f "$prefix/.complete" ]]; then
     echo "$prefix"
     exit 0
 fi
+[[ "${1:-}" == "--cached" ]] && exit 1
 
 work="$cache/work-$key"
 mkdir -p "$work"
