@@ -5,6 +5,7 @@
 #include "look.h"
 
 int main(int argc, char* argv[]) {
+    window::SetUpPlatform();
     QApplication app(argc, argv);
     window::SetUpApplication(app);
     window::GameWindow gameWindow;

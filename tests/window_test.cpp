@@ -6,6 +6,9 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyle>
@@ -222,6 +225,49 @@ TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
     const QRect twoLines = small.boundingRect(Label("Label8")->contentsRect(),
                                               Qt::AlignLeft | Qt::TextWordWrap, "Поймано рыб:");
     EXPECT_EQ(qRound(double(twoLines.height()) / small.lineSpacing()), 2);
+}
+
+// The captions break into the same lines wherever the game runs: a face drawn with other
+// widths (another font, or full hinting) moves words from line to line.
+TEST_F(WindowTest, CaptionsBreakIntoTheSameLinesOnEverySystem) {
+    auto lines = [](const QFont& font, const QRect& area, const QString& text) {
+        QTextLayout layout(text, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        QStringList result;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            result << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        return result;
+    };
+    struct Case {
+        const char* name;
+        QStringList lines;
+    };
+    for (const Case& c : {
+             Case{"Command2", {"Закупка червей(10чер. -", "10$)"}},
+             Case{"Command3", {"Продажа пойманых рыб", "(1рыбка - 5$)"}},
+             Case{"Command7", {"Продажа воблы", "(1вобла- 15$)"}},
+             Case{"Command5", {"Засушить воблу", "(1рыбка-0.1кг соли)"}},
+             Case{"Command6", {"Купить соль (1кг -30$)"}},
+             Case{"Command13", {"Показать доп. действия"}},
+             Case{"Command8", {"Посетить сайт и найти", "там мульты и игры"}},
+             Case{"Command10", {"Купить разные", "прибамбасы для", "рыбалки"}},
+             Case{"Label8", {"Поймано", "рыб:"}},
+             Case{"Label15", {"Время на засушку:"}},
+         }) {
+        QWidget* control = Control(c.name);
+        const auto* button = qobject_cast<window::WrapButton*>(control);
+        const QRect area = button != nullptr ? button->captionRect() : control->contentsRect();
+        const QString text = button != nullptr ? button->text() : Label(c.name)->text();
+        EXPECT_EQ(lines(control->font(), area, text).join(" | ").toStdString(),
+                  c.lines.join(" | ").toStdString())
+            << c.name;
+    }
 }
 
 TEST_F(WindowTest, LabelBackgroundsAndLinesArePaintedInTheirColours) {

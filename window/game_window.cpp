@@ -68,10 +68,7 @@ QFont TableFont(const FontSpec& spec, const QFont& fallback) {
     if (spec.points <= 0) {
         return fallback;
     }
-    QFont font(FaceFor(spec.family));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
-    return font;
+    return GameFont(spec.family, spec.points, spec.bold);
 }
 
 // Starts or stops a timer to follow its flag; starting a running timer would restart its period.

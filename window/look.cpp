@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QtGlobal>
 #include <QIcon>
 #include <QString>
 
@@ -59,18 +60,28 @@ void SetUpApplication(QApplication& app) {
     for (const char* face : {assets::SansRegular, assets::SansBold}) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(face));
     }
-    QFont font(QString::fromLatin1(StandInFamily));
-    font.setPointSizeF(DefaultPoints);
-    QApplication::setFont(font);
+    QApplication::setFont(GameFont(StandInFamily, DefaultPoints, false));
 }
 
-QString FaceFor(std::string_view family) {
+void SetUpPlatform() {
+#ifdef KLEVUNYA_PLATFORM_OPTIONS
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", KLEVUNYA_PLATFORM_OPTIONS);
+    }
+#endif
+}
+
+QFont GameFont(std::string_view family, double points, bool bold) {
     // Mapped here, not through a font substitution: some systems have a face of the design
     // name (a bitmap one, without the sizes the tables ask for), and it would win.
-    if (family == DesignFamily) {
-        return QString::fromLatin1(StandInFamily);
-    }
-    return QString::fromUtf8(family.data(), qsizetype(family.size()));
+    QFont font(family == DesignFamily ? QString::fromLatin1(StandInFamily)
+                                      : QString::fromUtf8(family.data(), qsizetype(family.size())));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    // Outlines fitted to the pixel grid only vertically, with their designed widths, as most
+    // Linux desktops draw them; full hinting widens some captions enough to wrap them anew.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
 }
 
 }  // namespace window

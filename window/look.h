@@ -1,8 +1,8 @@
 // The game's fixed look: style, palette and fonts, the same under any desktop theme.
 #pragma once
 
+#include <QFont>
 #include <QPalette>
-#include <QString>
 #include <string_view>
 
 class QApplication;
@@ -17,8 +17,13 @@ inline constexpr double DefaultPoints = 8;
 // A light palette: black text, light grey button faces, white edit boxes.
 QPalette FixedPalette();
 
-// The installed face that draws a font family of the tables.
-QString FaceFor(std::string_view family);
+// A font of the tables: the design face is drawn with the stand-in, the same way everywhere.
+QFont GameFont(std::string_view family, double points, bool bold);
+
+// Picks the platform options this build was made with (on Windows the FreeType font engine,
+// which draws the embedded face as Linux does) unless QT_QPA_PLATFORM names others; call
+// before creating the application.
+void SetUpPlatform();
 
 // Sets the application's names, icon, style, palette and fonts; call once, right after
 // creating the application and before building the window.

@@ -18,6 +18,10 @@ add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
 # Only what is used of the static Qt, which is built with a section for every function.
 add_link_options(-Wl,--gc-sections)
 
+# The game's platform options: the FreeType font engine draws the embedded face with the
+# same outlines and widths as on Linux, where GDI's hinting makes some captions wrap anew.
+set(KLEVUNYA_WINDOWS_PLATFORM "windows:fontengine=freetype")
+
 if(CMAKE_CROSSCOMPILING)
     # Tests run through Wine; the wrapper refuses clearly when there is no display.
     if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
@@ -52,6 +56,8 @@ function(klevunya_windows_edition target)
     set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
     set(out ${PROJECT_BINARY_DIR}/windows)
     set_target_properties(${target} PROPERTIES WIN32_EXECUTABLE ON)
+    target_compile_definitions(klevunya_window PRIVATE
+        KLEVUNYA_PLATFORM_OPTIONS="${KLEVUNYA_WINDOWS_PLATFORM}")
     # A static Qt links its image-format and style plugins by default; the pictures are PNG,
     # which Qt reads without a plugin, and the style is Fusion, which is built in.
     qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats styles)

@@ -40,7 +40,7 @@ WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
 "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null
 
 if [[ "${1:-}" == "--screenshots" ]]; then
-    bash "$here/tests/smoke.sh" "$build/app/klevunya.exe" "$here/wine-run.sh" \
+    bash "$here/tests/smoke.sh" "$build/dist/klevunya.exe" "$here/wine-run.sh" \
         "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$work/shots"
     cp "$work/shots/opening.png" "$root/docs/screenshot-windows.png"
     cp "$work/shots/fishing.png" "$root/docs/screenshot-windows-fishing.png"
