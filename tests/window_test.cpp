@@ -6,13 +6,13 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QStringList>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QImage>
 #include <QLineEdit>
+#include <QStringList>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QUrl>
 #include <chrono>
 #include <string>

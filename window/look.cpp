@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
-#include <QtGlobal>
 #include <QIcon>
 #include <QString>
+#include <QtGlobal>
 
 #include "artwork.h"
 #include "layout.h"

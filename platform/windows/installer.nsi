@@ -21,6 +21,7 @@ InstallDir "$LOCALAPPDATA\Programs\Klevunya"
 InstallDirRegKey HKCU "${SETTINGS_KEY}" "InstallDir"
 ShowInstDetails nevershow
 ShowUninstDetails nevershow
+BrandingText "${PRODUCT} ${VERSION}"
 
 VIProductVersion "${VERSION4}"
 VIFileVersion "${VERSION4}"
@@ -45,6 +46,13 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "© The Klevunya developers, GPL-3.0-or
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Russian"
 
+; The uninstaller speaks the language the installer spoke.
+Function un.onInit
+    ReadRegStr $0 HKCU "${SETTINGS_KEY}" "Language"
+    StrCmp $0 "" +2
+    StrCpy $LANGUAGE $0
+FunctionEnd
+
 Section
     SetShellVarContext current
     SetOutPath "$INSTDIR"
@@ -54,6 +62,7 @@ Section
     CreateShortcut "${SHORTCUT}" "$INSTDIR\klevunya.exe" "" "$INSTDIR\klevunya.exe" 0
 
     WriteRegStr HKCU "${SETTINGS_KEY}" "InstallDir" "$INSTDIR"
+    WriteRegStr HKCU "${SETTINGS_KEY}" "Language" "$LANGUAGE"
     ; Apps & features.
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"

@@ -60,8 +60,8 @@ void SaveWindowsIcon(const QString& dir) {
     const QImage bigImage = QImage::fromData(big).convertToFormat(QImage::Format_ARGB32);
     std::vector<Entry> entries;
     for (int size : {16, 20, 24, 32, 40, 64, 128}) {
-        entries.push_back(
-            {size, PngOf(bigImage.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))});
+        entries.push_back({size, PngOf(bigImage.scaled(size, size, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation))});
     }
     entries.push_back({kIconSize, ReadOrDie(dir + "fish-icon.png")});
     entries.push_back({2 * kIconSize, ReadOrDie(dir + "fish-icon@2x.png")});

@@ -22,13 +22,31 @@ rm -rf "$instdir" "$shortcut"
 "$wine_run" reg delete "$key" /f >/dev/null 2>&1 || true
 
 # A registry value as Windows stores it, read through an export (UTF-16) for exactness.
-value() {
+value_of() {
     rm -f "$work/key.reg"
-    "$wine_run" reg export "$key" 'Z:'"${work//\//\\}"'\key.reg' /y >/dev/null 2>&1 || return 1
-    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$1\"=//p"
+    "$wine_run" reg export "$1" 'Z:'"${work//\//\\}"'\key.reg' /y >/dev/null 2>&1 || return 1
+    iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | sed -n "s/^\"$2\"=//p"
+}
+value() { value_of "$key" "$1"; }
+language() { value_of "HKCU\\Software\\$app_id" Language; }
+
+# Installs silently with Windows set to a language (through Wine's locale).
+install() {
+    LC_ALL=$1 LANG=$1 "$wine_run" "$setup" /S >"$work/setup.log" 2>&1 ||
+        fail "the silent install failed: $(tail -n 5 "$work/setup.log")"
 }
 
-"$wine_run" "$setup" /S >"$work/setup.log" 2>&1 || fail "the silent install failed: $(tail -n 5 "$work/setup.log")"
+# A Russian Windows gets a Russian installer, where the build machine can show that.
+if locale -a 2>/dev/null | grep -qix 'ru_RU.utf-\?8'; then
+    install ru_RU.UTF-8
+    [[ "$(language)" == '"1049"' ]] || fail "a Russian system got installer language $(language)"
+    echo "Russian system: the installer spoke Russian"
+else
+    echo "Russian system: not tried, the build machine has no ru_RU.UTF-8 locale"
+fi
+# Any other language falls back to English; the install below is the one checked.
+install C
+[[ "$(language)" == '"1033"' ]] || fail "an English system got installer language $(language)"
 for file in klevunya.exe uninstall.exe LiberationSans-LICENSE.txt; do
     [[ -f "$instdir/$file" ]] || fail "$file was not installed in $instdir"
 done

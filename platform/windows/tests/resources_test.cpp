@@ -25,7 +25,7 @@ std::wstring WindowsPath(const char* path) {
 }
 
 class ResourcesTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         module_ = LoadLibraryExW(exePath.c_str(), nullptr,
                                  LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
@@ -53,7 +53,8 @@ TEST_F(ResourcesTest, ProgramIconHoldsEverySizeFrom16To256) {
     const std::string group = Resource(RT_GROUP_ICON, MAKEINTRESOURCEW(1));
     ASSERT_GE(group.size(), 6u) << "no icon group 1";
     // GRPICONDIR: reserved, type, count; then 14-byte entries whose first byte is the width.
-    const auto count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5]) << 8;
+    const auto count = static_cast<unsigned char>(group[4]) | static_cast<unsigned char>(group[5])
+                                                                  << 8;
     ASSERT_EQ(group.size(), 6u + 14u * count);
     std::set<int> sizes;
     for (int i = 0; i < count; ++i) {
@@ -66,7 +67,8 @@ TEST_F(ResourcesTest, ProgramIconHoldsEverySizeFrom16To256) {
         EXPECT_TRUE(sizes.count(size)) << size << " px missing";
     }
     // The window and taskbar load it like this.
-    HICON icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
+    HICON icon =
+        static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, 32, 32, 0));
     EXPECT_NE(icon, nullptr);
     if (icon != nullptr) {
         DestroyIcon(icon);
