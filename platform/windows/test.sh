@@ -36,8 +36,11 @@ export KLEVUNYA_WINEPREFIX="$build/wineprefix"
 # One Wine server for every test, kept up between them, with Wine's own background programs
 # started here: started by a test's program, they would hold its output open and the
 # listing of its test cases would never end.
+# A server left from an earlier run may still be tied to a display that is gone.
+WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || true
 WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
-"$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null
+"$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null ||
+    { echo "Wine does not start programs in $KLEVUNYA_WINEPREFIX" >&2; exit 1; }
 
 if [[ "${1:-}" == "--screenshots" ]]; then
     bash "$here/tests/smoke.sh" "$build/dist/klevunya.exe" "$here/wine-run.sh" \
