@@ -65,6 +65,14 @@ sleep 1
 
 caption=$(xprop -id "$wid" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
 [[ "$caption" == "$expected" ]] || fail "caption differs: '$caption'"
+# The fish icon, as Windows hands the window's icon on to the desktop: its first picture is
+# 16 x 16 or larger, and some of it is opaque.
+read -r icon_w icon_h opaque < <(xprop -id "$wid" -f _NET_WM_ICON 32c '=$0+' _NET_WM_ICON 2>/dev/null |
+    sed 's/^[^=]*=//' | tr ',' '\n' | awk 'NR == 1 { w = $1 } NR == 2 { h = $1 }
+        NR > 2 && NR <= 2 + w * h && $1 >= 4278190080 { n++ } END { print w + 0, h + 0, n + 0 }')
+(( icon_w >= 16 && icon_h >= 16 )) || fail "the window has no icon"
+(( opaque > 0 )) || fail "the window's icon is blank"
+echo "icon: ${icon_w} x ${icon_h}, ${opaque} opaque pixels"
 geometry=$(xwininfo -id "$wid")
 width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
