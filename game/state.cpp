@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <string>
 #include <system_error>
 
 namespace game {
@@ -50,6 +52,21 @@ double ToNumber(std::string_view text, std::string_view separator) {
     const auto parse = [](const char* first, const char* last) {
         double value = 0.0;
         auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range && ptr == last) {
+            // Fifteen digits of the largest doubles round up past the range; that text is
+            // the game's own and reads back as the largest double of its sign, while other
+            // texts out of range stay foreign.
+            constexpr double largest = std::numeric_limits<double>::max();
+            static const std::string largestText = ToText(largest, ".");
+            const std::string_view text(first, static_cast<std::size_t>(last - first));
+            if (text == largestText) {
+                return largest;
+            }
+            if (text.size() == largestText.size() + 1 && text.front() == '-' &&
+                text.substr(1) == largestText) {
+                return -largest;
+            }
+        }
         return ec == std::errc() && ptr == last && std::isfinite(value) ? value : 0.0;
     };
     // Whole values and point-separated texts need no rewriting.

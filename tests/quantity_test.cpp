@@ -1,6 +1,7 @@
 // Quantity text: how the game writes numbers and reads them back, under several separators.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <locale>
 #include <string>
 
@@ -43,12 +44,18 @@ TEST_P(QuantityText, WritesNumbersAsTheGameShowsThem) {
         {123456789012345.6, "123456789012346"},
         {1 - 0.1 * 9, "0.1"},
         {1e-300 * 1e-300, "0"},
+        // Rounded to 15 digits, the largest doubles lie just past the range.
+        {std::numeric_limits<double>::max(), "1.79769313486232e+308"},
+        {-std::numeric_limits<double>::max(), "-1.79769313486232e+308"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ToText(c.value, sep), With(c.text, sep)) << "value " << c.value;
         const std::string text = With(c.text, sep);
         EXPECT_EQ(ToText(ToNumber(text, sep), sep), text) << "round trip of " << c.text;
     }
+    constexpr double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ToNumber(With("1.79769313486232e+308", sep), sep), largest);
+    EXPECT_EQ(ToNumber(With("-1.79769313486232e+308", sep), sep), -largest);
 }
 
 TEST_P(QuantityText, OneStepOnTextsOfTheGame) {
