@@ -17,6 +17,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "artwork.h"
 #include "cheat.h"
@@ -194,9 +195,10 @@ TEST_F(WindowTest, FontsAreTheStandInFaceAtTheTableSizes) {
     }
 }
 
-TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
+// Every caption and label text lies inside its control, in the control's own font.
+void ExpectEveryTextFits(window::GameWindow& window) {
     for (const auto& row : window::Buttons) {
-        auto* button = Find<window::WrapButton>(w(), std::string(row.name).c_str());
+        auto* button = Find<window::WrapButton>(window, std::string(row.name).c_str());
         const QRect area = button->captionRect();
         const QRect needed =
             QFontMetrics(button->font())
@@ -206,7 +208,7 @@ TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
             << area.width() << "x" << area.height();
     }
     for (const auto& row : window::Labels) {
-        QLabel* label = Label(std::string(row.name).c_str());
+        QLabel* label = Find<QLabel>(window, std::string(row.name).c_str());
         const QFontMetrics metrics(label->font());
         const QRect area = label->contentsRect();
         const QRect needed = metrics.boundingRect(
@@ -221,10 +223,64 @@ TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
             EXPECT_LE(needed.height(), area.height()) << row.name;
         }
     }
-    const QFontMetrics small(Label("Label8")->font());
-    const QRect twoLines = small.boundingRect(Label("Label8")->contentsRect(),
+    const QFontMetrics small(Find<QLabel>(window, "Label8")->font());
+    const QRect twoLines = small.boundingRect(Find<QLabel>(window, "Label8")->contentsRect(),
                                               Qt::AlignLeft | Qt::TextWordWrap, "Поймано рыб:");
     EXPECT_EQ(qRound(double(twoLines.height()) / small.lineSpacing()), 2);
+}
+
+TEST_F(WindowTest, EveryCaptionAndLabelTextFitsItsControl) {
+    ExpectEveryTextFits(w());
+}
+
+// Desktop themes (qt6ct, Plasma) hand the application a font of their own, also one for
+// each kind of control; the controls keep the fonts of their table rows all the same.
+TEST_F(WindowTest, TheDesktopsFontsReachNoControl) {
+    struct Seen {
+        QWidget* control;
+        QFont font;
+    };
+    std::vector<Seen> before;
+    auto keep = [&](std::string_view name) {
+        QWidget* control = Control(std::string(name).c_str());
+        before.push_back({control, control->font()});
+    };
+    for (const auto& row : window::Buttons) {
+        keep(row.name);
+    }
+    for (const auto& row : window::Labels) {
+        keep(row.name);
+    }
+    keep(window::TextBox.name);
+    const char* kinds[] = {"QPushButton", "QAbstractButton", "QLabel", "QLineEdit", "QWidget"};
+    const QFont applicationFont = QApplication::font();
+    std::vector<QFont> kindFonts;
+    for (const char* kind : kinds) {
+        kindFonts.push_back(QApplication::font(kind));
+    }
+    QFont desktop(QStringLiteral("DejaVu Serif"));
+    desktop.setPointSizeF(14);
+    desktop.setItalic(true);
+    desktop.setLetterSpacing(QFont::PercentageSpacing, 120);
+    QApplication::setFont(desktop);
+    for (const char* kind : kinds) {
+        QApplication::setFont(desktop, kind);
+    }
+    QCoreApplication::processEvents();
+
+    for (const Seen& seen : before) {
+        EXPECT_EQ(seen.control->font().toString().toStdString(), seen.font.toString().toStdString())
+            << Name(seen.control);
+        EXPECT_EQ(QFontInfo(seen.control->font()).family().toStdString(),
+                  QFontInfo(seen.font).family().toStdString())
+            << Name(seen.control);
+    }
+    ExpectEveryTextFits(w());
+
+    QApplication::setFont(applicationFont);
+    for (std::size_t i = 0; i < std::size(kinds); ++i) {
+        QApplication::setFont(kindFonts[i], kinds[i]);
+    }
 }
 
 // The captions break into the same lines wherever the game runs: a face drawn with other

@@ -64,9 +64,11 @@ QCursor FishCursor() {
     return QCursor(QPixmap(QString::fromLatin1(assets::FishIcon)), FishHotSpotX, FishHotSpotY);
 }
 
-QFont TableFont(const FontSpec& spec, const QFont& fallback) {
+// Every control gets its font from here, the default one included, so that no font the
+// desktop gives the application or a kind of control reaches it.
+QFont TableFont(const FontSpec& spec) {
     if (spec.points <= 0) {
-        return fallback;
+        return GameFont(StandInFamily, DefaultPoints, false);
     }
     return GameFont(spec.family, spec.points, spec.bold);
 }
@@ -141,7 +143,7 @@ void GameWindow::buildControls() {
             palette.setColor(QPalette::WindowText, ToColor(row.textColour));
         }
         label->setPalette(palette);
-        label->setFont(TableFont(row.font, label->font()));
+        label->setFont(TableFont(row.font));
         if (row.field != nullptr) {
             texts_.push_back({label, row.field, std::string(row.text)});
         }
@@ -159,6 +161,7 @@ void GameWindow::buildControls() {
         button->setObjectName(ToQString(row.name));
         button->setGeometry(ToQRect(row.geometry));
         button->setEnabled(row.enabled);
+        button->setFont(TableFont(DefaultFont));
         // Without a cursor of its own a button would show the window's hook.
         button->setCursor(row.cursor == Cursor::Fish ? FishCursor() : QCursor(Qt::ArrowCursor));
     }
@@ -171,6 +174,7 @@ void GameWindow::buildControls() {
     cheatBox_->setObjectName(ToQString(TextBox.name));
     cheatBox_->setGeometry(ToQRect(TextBox.geometry));
     cheatBox_->setMaxLength(std::numeric_limits<int>::max());
+    cheatBox_->setFont(TableFont(DefaultFont));
 
     for (const TimerRow& row : Timers) {
         auto* timer = new QTimer(this);

@@ -81,6 +81,8 @@ QFont GameFont(std::string_view family, double points, bool bold) {
     // Outlines fitted to the pixel grid only vertically, with their designed widths, as most
     // Linux desktops draw them; full hinting widens some captions enough to wrap them anew.
     font.setHintingPreference(QFont::PreferVerticalHinting);
+    // Every property counts as chosen, so none is filled in from the application's font.
+    font.setResolveMask(QFont::AllPropertiesResolved);
     return font;
 }
 
