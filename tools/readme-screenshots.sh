@@ -5,6 +5,8 @@
 # Writes, at scale 1 and at QT_SCALE_FACTOR=2 (the double-size pictures):
 #   screenshot.png, screenshot@2x.png                  the window as the player first sees it
 #   screenshot-fishing.png, screenshot-fishing@2x.png  the fourth tick of a fishing trip
+# and, for comparing by eye, build/screenshot-qt6ct-14pt.png: the opening under the qt6ct
+# desktop theme set to a 14-point serif font, which must look exactly like the plain one.
 # The game binary is build/app/klevunya unless KLEVUNYA_BIN names another; build it first.
 #
 # The fishing draws are the same on every run, so the fourth tick always shows the yellow
@@ -66,12 +68,15 @@ start_game() {
     openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     sleep 1
-    QT_SCALE_FACTOR=$scale "$bin" 2>/dev/null &
+    QT_SCALE_FACTOR=$scale "${game_env[@]}" "$bin" 2>/dev/null &
     pids+=($!)
     wid="$(timeout 20 xdotool search --sync --onlyvisible --classname klevunya | head -n 1)"
     # Let the first paint finish.
     sleep 1
 }
+
+# Extra environment of the game; the desktop-theme shot sets it.
+game_env=(env)
 
 # Captures window `wid` into FILE without time stamps, so equal pictures give equal files.
 capture() {
@@ -106,5 +111,32 @@ shoot() {
     return 1
 }
 
+# The opening under qt6ct with a large serif font: the game keeps its own fonts.
+shoot_desktop_theme() {
+    mkdir -p "$work/config/qt6ct" build
+    cat >"$work/config/qt6ct/qt6ct.conf" <<'CONF'
+[Appearance]
+custom_palette=false
+style=Fusion
+
+[Fonts]
+fixed="DejaVu Sans Mono,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+general="DejaVu Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
+CONF
+    game_env=(env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config")
+    start_game 1
+    capture build/screenshot-qt6ct-14pt.png
+    stop_all
+    game_env=(env)
+    if [[ "$(pixels build/screenshot-qt6ct-14pt.png 1 "0 0 672 520")" == \
+          "$(pixels "$out/screenshot.png" 1 "0 0 672 520")" ]]; then
+        echo "qt6ct at 14 points: build/screenshot-qt6ct-14pt.png, the same as the plain shot"
+    else
+        echo "qt6ct at 14 points: build/screenshot-qt6ct-14pt.png DIFFERS from $out/screenshot.png" >&2
+        return 1
+    fi
+}
+
 shoot 1 ""
 shoot 2 "@2x"
+shoot_desktop_theme
