@@ -15,6 +15,7 @@
 #include <QTextOption>
 #include <QUrl>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -469,6 +470,53 @@ TEST_F(WindowTest, ScreenReadersHearTextsAndALookForEachFishThatGivesNothingAway
 }
 
 // ---- Market and messages ----
+
+// The box shows its whole title, its text in the middle with no room kept for an icon, and a
+// plain "OK" button, in the game's font whatever font the desktop gives the application.
+TEST_F(WindowTest, TheMessageBoxReadsWell) {
+    const QFont applicationFont = QApplication::font();
+    int looked = 0;
+    BoxAnswerer answerer([&](QMessageBox& box) {
+        ++looked;
+        QAbstractButton* ok = box.button(QMessageBox::Ok);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "OK");
+        EXPECT_TRUE(ok->icon().isNull());
+        QLabel* text = nullptr;
+        for (QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->pixmap().isNull()) {
+                ADD_FAILURE() << "the box shows a picture";
+            }
+            if (label->isVisible() && label->text() == box.text()) {
+                text = label;
+            }
+        }
+        ASSERT_NE(text, nullptr);
+        EXPECT_TRUE(text->alignment() & Qt::AlignHCenter);
+        const int middle = text->mapTo(&box, text->contentsRect().center()).x();
+        EXPECT_LE(std::abs(middle - box.rect().center().x()), 4)
+            << "text centred at " << middle << " in a box " << box.width() << " wide";
+        // The title beside an icon and three title-bar buttons of about 32 pixels each, in
+        // a large bold title font.
+        QFont titleFont = window::GameFont(window::StandInFamily, 14, true);
+        const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle());
+        EXPECT_GE(box.width(), title + 4 * 32 + 32) << "title " << title << " px";
+        EXPECT_EQ(QFontInfo(text->font()).family().toStdString(), window::StandInFamily);
+        EXPECT_DOUBLE_EQ(text->font().pointSizeF(), window::DefaultPoints);
+    });
+    // Once in the game's own font, once under a desktop's large serif one.
+    Click(Button("Command13"));
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Serif"), 14));
+    Click(Button("Command13"));
+    QApplication::setFont(applicationFont);
+    EXPECT_EQ(looked, 2);
+    ASSERT_EQ(answerer.seen().size(), 2u);
+    for (const SeenBox& seen : answerer.seen()) {
+        EXPECT_EQ(seen.title, "клевуня");
+        EXPECT_EQ(seen.buttonCount, 1);
+        EXPECT_EQ(seen.parent, &w());
+    }
+}
 
 TEST_F(WindowTest, MarketButtonsTradeOrRefuseWithABox) {
     struct Case {

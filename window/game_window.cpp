@@ -282,6 +282,7 @@ void GameWindow::showMessage(std::string_view text) {
     // it gets here, and does nothing once the box is closed.
     QMessageBox box(QMessageBox::NoIcon, ToQString(MessageTitle), ToQString(text), QMessageBox::Ok,
                     this);
+    StyleMessageBox(box);
     box.exec();
 }
 

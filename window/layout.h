@@ -91,6 +91,11 @@ inline constexpr int ClientTop = 39;
 inline constexpr Rgb WindowBackground = 0x0000FF;
 // Title of every message box.
 inline constexpr std::string_view MessageTitle = "клевуня";
+// Narrowest message box: room for the whole title beside a window manager's icon and three
+// title-bar buttons, as on GNOME, Plasma and Windows.
+inline constexpr int MessageMinWidth = 260;
+// Text of the message box's one button.
+inline constexpr std::string_view MessageButtonText = "OK";
 
 // Where the fish's nose lies in the 48 x 48 fish icon, the hot spot of its cursor.
 inline constexpr int FishHotSpotX = 3;

@@ -4,7 +4,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,6 +65,39 @@ void SetUpApplication(QApplication& app) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(face));
     }
     QApplication::setFont(GameFont(StandInFamily, DefaultPoints, false));
+}
+
+void StyleMessageBox(QMessageBox& box) {
+    // A box is a window of its own and does not take the game window's fonts.
+    const QFont font = GameFont(StandInFamily, DefaultPoints, false);
+    box.setFont(font);
+    for (QWidget* child : box.findChildren<QWidget*>()) {
+        child->setFont(font);
+    }
+    if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
+        // Desktop themes put a stock icon on it, which blurs when scaled.
+        ok->setIcon(QIcon());
+        ok->setText(
+            QString::fromUtf8(MessageButtonText.data(), qsizetype(MessageButtonText.size())));
+    }
+    for (QLabel* label : box.findChildren<QLabel*>()) {
+        if (label->text() == box.text()) {
+            label->setAlignment(Qt::AlignCenter);
+            label->setMinimumWidth(MessageMinWidth);
+        }
+    }
+    // Without an icon the box still keeps a narrow column for it left of the text; emptying
+    // that column puts the text in the middle.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        for (int i = 0; i < grid->count(); ++i) {
+            int row = 0, column = 0, rows = 0, columns = 0;
+            grid->getItemPosition(i, &row, &column, &rows, &columns);
+            if (QSpacerItem* spacer = grid->itemAt(i)->spacerItem(); spacer && column == 0) {
+                spacer->changeSize(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+            }
+        }
+        grid->invalidate();
+    }
 }
 
 void SetUpPlatform() {

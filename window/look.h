@@ -6,6 +6,7 @@
 #include <string_view>
 
 class QApplication;
+class QMessageBox;
 
 namespace window {
 
@@ -24,6 +25,10 @@ QFont GameFont(std::string_view family, double points, bool bold);
 // which draws the embedded face as Linux does) unless QT_QPA_PLATFORM names others; call
 // before creating the application.
 void SetUpPlatform();
+
+// Gives a message box the game's look: its font, the text centred with no room kept for an
+// icon, a plain "OK" button, and a width at which the window manager shows the whole title.
+void StyleMessageBox(QMessageBox& box);
 
 // Sets the application's names, icon, style, palette and fonts; call once, right after
 // creating the application and before building the window.

@@ -20,6 +20,11 @@ export WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=
 while IFS='=' read -r name _; do
     [[ "$name" == QT_* ]] && export "WINE$name=${!name}"
 done < <(env)
+# Wine names files in the locale's character set: under a bare C locale a Cyrillic name, such
+# as the Start-menu shortcut's, cannot be written at all.
+if [[ "$(locale charmap 2>/dev/null)" != "UTF-8" ]]; then
+    export LC_ALL=C.UTF-8
+fi
 # Qt writes its messages to the debugger unless told that stderr is the place.
 export WINEQT_FORCE_STDERR_LOGGING=1
 wine=/usr/lib/wine/wine64

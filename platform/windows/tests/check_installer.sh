@@ -45,7 +45,7 @@ else
     echo "Russian system: not tried, the build machine has no ru_RU.UTF-8 locale"
 fi
 # Any other language falls back to English; the install below is the one checked.
-install C
+install C.UTF-8
 [[ "$(language)" == '"1033"' ]] || fail "an English system got installer language $(language)"
 for file in klevunya.exe uninstall.exe LiberationSans-LICENSE.txt; do
     [[ -f "$instdir/$file" ]] || fail "$file was not installed in $instdir"

@@ -63,7 +63,8 @@ done
 [[ -n "$wid" ]] || fail "no window within 30 s"
 sleep 1
 
-caption=$(xprop -id "$wid" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
+# xprop writes non-ASCII text as escapes unless its locale is a UTF-8 one.
+caption=$(LC_ALL=C.UTF-8 xprop -id "$wid" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
 [[ "$caption" == "$expected" ]] || fail "caption differs: '$caption'"
 # The fish icon, as Windows hands the window's icon on to the desktop: its first picture is
 # 16 x 16 or larger, and some of it is opaque.
