@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the game: one window, then the event loop until the window is closed.
 #include <QApplication>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource paths of the game's six pictures and its font, and the hook cursor's hot spot.
 #pragma once
 

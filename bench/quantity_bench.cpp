@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one quantity-text round trip (ToText then ToNumber) beside the bare standard
 // conversions it is built on.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the game against a bare Qt floor program under Xvfb and prints one table.
 #
 #   bench/run.sh [--runs N] [--build-dir DIR]   the whole benchmark, about eight minutes

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of one timer tick through the game window's own handler, with the cheat box holding
 // texts of different lengths; runs on the offscreen platform.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game's two build-time settings, checked once at configure time.
 #
 # Both end up in generated C++ headers; klevunya_cxx_literal() turns any text

@@ -1,9 +1,11 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the game, its desktop entry, icons and software-centre entry; then packaging.
 #
 # Included last from the top-level CMakeLists.txt, once every target exists.
 
-# No licence has been granted for the game yet; this SPDX placeholder says exactly that.
-set(KLEVUNYA_PROJECT_LICENSE "LicenseRef-proprietary")
+# The game's licence, as the software centre shows it; the metainfo itself is CC0-1.0.
+set(KLEVUNYA_PROJECT_LICENSE "GPL-3.0-or-later")
 
 if(TARGET klevunya)
     get_target_property(KLEVUNYA_EXEC klevunya OUTPUT_NAME)
@@ -23,6 +25,17 @@ if(TARGET klevunya)
         ${KLEVUNYA_METAINFO_FILE} @ONLY)
 
     install(TARGETS klevunya RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    # The manual page, in the games section and compressed as Debian asks.
+    set(_klevunya_man ${PROJECT_BINARY_DIR}/man/klevunya.6.gz)
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+        ${PROJECT_SOURCE_DIR}/app/desktop/klevunya.6)
+    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
+    execute_process(COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/app/desktop/klevunya.6
+        OUTPUT_FILE ${_klevunya_man} RESULT_VARIABLE _gzip_result)
+    if(NOT _gzip_result EQUAL 0)
+        message(FATAL_ERROR "gzip failed on the manual page")
+    endif()
+    install(FILES ${_klevunya_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
     install(FILES ${KLEVUNYA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${KLEVUNYA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheat code: 1000 dollars and a branded caption.
 #include "cheat.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drying: one fish and 0.1 kg of salt become a vobla after a ten-second countdown.
 #pragma once
 

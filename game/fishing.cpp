@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fishing trips: the tick, the catch, going out and coming back.
 #include "fishing.h"
 

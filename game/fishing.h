@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fishing: going out, the 300 ms tick that shows a fish and takes a worm, catching, leaving.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market: buying worms and salt, selling fish and vobla, at fixed prices.
 #pragma once
 

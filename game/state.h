@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of one game in progress, its quantity texts, and the two operations that start
 // a game and refresh the counter displays.
 #pragma once

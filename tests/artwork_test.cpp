@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The embedded pictures: each loads at its size and at exactly twice it, with transparent
 // surroundings and a solid body, and the icons keep to sixteen colours and hard edges.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input in the cheat box of the real window: whatever is typed, pasted or inserted, only the
 // exact code pays, once per entry; and the 1 ms watch never copies the box's text.
 #include <QApplication>

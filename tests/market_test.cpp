@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The market: prices, the exact boundaries of each condition, and the refusals.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random walks through every rule, checked after each step against independent ledgers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quantity text: how the game writes numbers and reads them back, under several separators.
 #include <gtest/gtest.h>
 

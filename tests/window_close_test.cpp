@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window through the window system ends the event loop at once, in every state,
 // with every timer running; while a message box is open a close request leaves the window open.
 #include <gtest/gtest.h>

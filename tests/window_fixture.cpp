@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test helpers and the test program's entry: a QApplication with the game's look.
 #include "window_fixture.h"
 

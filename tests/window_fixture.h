@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for driving the real game window from tests: finding controls, firing timers,
 // answering message boxes.
 #pragma once

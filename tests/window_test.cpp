@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window driven through its real controls, timers and message boxes.
 #include <QAccessible>
 #include <QApplication>

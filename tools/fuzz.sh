@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets with clang into build-fuzz/ and runs each for a bounded time.
 # Usage: tools/fuzz.sh [seconds-per-target]   (default 60)
 # Each run starts from tests/fuzz/corpus/<target>/, copied to a scratch directory so the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Rebuilds the artwork generator in build-art/ and regenerates every picture in assets/.
 # Also writes build-art/contact-sheet.png for reviewing the result.
 set -euo pipefail

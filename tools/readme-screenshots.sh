@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the real game under a virtual X display.
 #
 # Usage: tools/readme-screenshots.sh [OUT_DIR]   (default docs/)

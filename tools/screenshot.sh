@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the real game under a virtual X display, and a check of the close box.
 #
 # Usage: tools/screenshot.sh [OPENING.png [MID-TRIP.png]]

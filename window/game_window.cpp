@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game window: building the controls, wiring events, and putting the record on screen.
 #include "game_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's one window: builds its controls from the layout tables and turns every click
 // and tick into one game operation.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's controls as data: one table per kind of control, the stacking and the Tab order.
 #pragma once
 

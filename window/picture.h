@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A picture control: one pixmap drawn at its top-left corner, transparent where the pixmap is.
 #pragma once
 

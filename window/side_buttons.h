@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The buttons with no game rule behind them: the web site and the extra actions. The five
 // inert buttons need nothing here: the window simply binds no operation to them.
 #pragma once

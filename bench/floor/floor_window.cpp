@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor window: the same pixels and the same timer load as the game, and nothing else.
 #include "floor_window.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cheapest window that looks like the game's at rest: the reef photograph and four idle timers.
 #pragma once
 

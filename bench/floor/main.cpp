@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor program: a bare Qt window that the game's costs are measured against.
 #include <QApplication>
 

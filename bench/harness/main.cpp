@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instrumented runs of the game window, or of the floor window beside it: time to the first
 // frame, paint events while idle and per fishing tick, and the time a 50-worm trip takes.
 //

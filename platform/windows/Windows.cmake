@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Everything the Windows build needs beyond the common CMake code: a self-contained GUI
 # executable with its icon, version information and manifest, the portable zip and the
 # installer, and the test suite run through Wine when cross-building.
@@ -72,10 +74,12 @@ function(klevunya_windows_edition target)
     set_property(SOURCE ${out}/klevunya.rc APPEND PROPERTY
         OBJECT_DEPENDS ${KLEVUNYA_ICON_FILE} ${KLEVUNYA_MANIFEST_FILE})
 
-    # What ships beside the program: the licence of the embedded font, which asks for it.
+    # What ships beside the program: the game's licence, and that of the embedded font,
+    # which asks for it.
     set(KLEVUNYA_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
         "Copyright and licence of the embedded Liberation Sans")
     set(font_licence ${KLEVUNYA_FONT_LICENCE})
+    set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
 
     find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
     set(dist ${PROJECT_BINARY_DIR}/dist)
@@ -88,9 +92,10 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${dist}/klevunya.exe
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${out}/zip/${stem}/klevunya.exe
         COMMAND ${CMAKE_COMMAND} -E copy ${font_licence} ${out}/zip/${stem}/LiberationSans-LICENSE.txt
+        COMMAND ${CMAKE_COMMAND} -E copy ${game_licence} ${out}/zip/${stem}/LICENSE.txt
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
             ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
-        DEPENDS ${target} ${font_licence}
+        DEPENDS ${target} ${font_licence} ${game_licence}
         COMMENT "Packing ${zip}")
     add_custom_command(OUTPUT ${setup}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
@@ -101,9 +106,11 @@ function(klevunya_windows_edition target)
             -DEXE=$<TARGET_FILE:${target}>
             -DICON=${KLEVUNYA_ICON_FILE}
             -DFONT_LICENCE=${font_licence}
+            -DGAME_LICENCE=${game_licence}
             -DOUTFILE=${setup}
             ${here}/installer.nsi
         DEPENDS ${target} ${here}/installer.nsi ${KLEVUNYA_ICON_FILE} ${font_licence}
+            ${game_licence}
         COMMENT "Making the installer ${setup}")
     add_custom_target(windows_dist ALL DEPENDS ${zip} ${setup})
     set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem})

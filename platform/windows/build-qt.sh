@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Debian's own Qt sources as static libraries for 64-bit Windows, once.
 # Prints the install prefix. The result is cached outside the source tree,
 # under a folder named by the Qt version and a hash of the build options, so
@@ -34,7 +36,9 @@ options=(
 )
 # Static libraries are tied to the compiler that built them too.
 mingw_version="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix 2>/dev/null || true)"
-key="$(printf '%s\n' "$qt_version" "$mingw_version" "${options[@]}" "$(cat "$here/mingw-toolchain.cmake")" |
+# The toolchain file counts without its comments.
+toolchain="$(grep -v '^[[:space:]]*#' "$here/mingw-toolchain.cmake")"
+key="$(printf '%s\n' "$qt_version" "$mingw_version" "${options[@]}" "$toolchain" |
     sha256sum | cut -c1-12)"
 cache="${KLEVUNYA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/klevunya-windows}"
 prefix="$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$key"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows edition on Debian 12: builds a static Qt once (cached outside the source
 # tree), cross-builds the game and its tests into build-windows/, and writes klevunya.exe,
 # the portable zip and the installer into dist/.

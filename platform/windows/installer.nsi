@@ -1,6 +1,9 @@
+; SPDX-FileCopyrightText: 2026 The Klevunya developers
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: for the current user, no administrator rights, in Russian on a
 ; Russian system and in English elsewhere; /S installs silently.
-; Defines from the build: VERSION, VERSION4, APP_ID, EXE, ICON, FONT_LICENCE, OUTFILE.
+; Defines from the build: VERSION, VERSION4, APP_ID, EXE, ICON, FONT_LICENCE, GAME_LICENCE,
+; OUTFILE.
 
 Unicode true
 ; 64-bit stubs: the game is 64-bit anyway, and they also run where no 32-bit layer is.
@@ -58,6 +61,7 @@ Section
     SetOutPath "$INSTDIR"
     File "/oname=klevunya.exe" "${EXE}"
     File "/oname=LiberationSans-LICENSE.txt" "${FONT_LICENCE}"
+    File "/oname=LICENSE.txt" "${GAME_LICENCE}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\klevunya.exe" "" "$INSTDIR\klevunya.exe" 0
 
@@ -82,6 +86,7 @@ Section "Uninstall"
     Delete "${SHORTCUT}"
     Delete "$INSTDIR\klevunya.exe"
     Delete "$INSTDIR\LiberationSans-LICENSE.txt"
+    Delete "$INSTDIR\LICENSE.txt"
     Delete "$INSTDIR\uninstall.exe"
     ; Only if empty: never take files the player put there.
     RMDir "$INSTDIR"

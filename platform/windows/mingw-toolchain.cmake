@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiling for 64-bit Windows with Debian's MinGW-w64 (posix threads).
 # Used for the static Qt build; the game itself goes through Qt's own
 # qt.toolchain.cmake, which chains to this file.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Windows edition (build.sh) and runs its whole test suite under Wine: the game's
 # own tests cross-built for Windows, and the checks of the program, the zip and the installer.
 # With --screenshots it also saves the Windows edition's shots into docs/.

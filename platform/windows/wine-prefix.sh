@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes a Wine prefix for the Windows tests, once: no crash dialogs, no menu entries on the
 # build machine's desktop, no Mono or Gecko installers.
 # Usage: wine-prefix.sh PREFIX   (needs DISPLAY)

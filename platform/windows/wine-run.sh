@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one Windows program under Wine: the emulator of the cross-built test suite.
 # Wine keeps its state in a prefix of the build's own (KLEVUNYA_WINEPREFIX, or WINEPREFIX),
 # made with platform/windows/wine-prefix.sh. Even console programs need an X display,

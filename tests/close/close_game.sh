@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real game binary into one state under a virtual X display with a window manager,
 # then closes the window through the window manager's close request: the process must end at
 # once with status 0. While a message box is open, a close request must leave the window and

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the settings probe with many values of the two build-time settings.
 # Run as: cmake -DMODE=refusals|verbatim -DKLEVUNYA_SOURCE_DIR=... -DWORK_DIR=...
 #               -DGENERATOR=... -DCXX=... -P check_settings.cmake

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the rules with sequences of operations and cheat-box texts; aborts on a broken invariant.
 //
 // Input: byte 0 picks the decimal separator, byte 1 the seed of the fishing draws; then each

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to ToNumber under arbitrary separators; aborts if the result misbehaves.
 //
 // Input: byte 0 picks the separator: its low two bits 0 to 2 pick point, comma or the two-byte

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, unpacks it and checks its fields and that its files land
 # where the desktop entry says.
 # Usage: check_deb.sh BUILD_DIR SCRATCH_DIR APP_ID ASSETS_DIR
@@ -39,11 +41,15 @@ done
 root=$scratch/root
 dpkg -x "$deb" "$root"
 
-# The package holds exactly the game, its entry files and its icons, all under /usr.
+# The package holds exactly the game, its entry files, icons, manual page, copyright and
+# changelog, all under /usr, the game where Debian keeps those of its games section.
 expected=(
-    "usr/bin/klevunya"
+    "usr/games/klevunya"
     "usr/share/applications/$id.desktop"
     "usr/share/metainfo/$id.metainfo.xml"
+    "usr/share/man/man6/klevunya.6.gz"
+    "usr/share/doc/klevunya/copyright"
+    "usr/share/doc/klevunya/changelog.gz"
 )
 for pair in "48x48 fish-icon.png" "96x96 fish-icon@2x.png" "256x256 fish-icon-256.png"; do
     read -r folder picture <<<"$pair"
@@ -57,6 +63,32 @@ wanted=$(printf '%s\n' "${expected[@]}" | sort)
 data=$root/usr/share
 validate_entry_files "$data" "$id"
 check_icons "$data" "$id" "$assets"
-check_exec "$data" "$id" "$root/usr/bin" /usr/bin
+check_exec "$data" "$id" "$root/usr/games" /usr/games
+
+# Debian's machine-readable copyright: the game under GPL-3.0-or-later, the metainfo under
+# CC0-1.0, the embedded font under its own licence, each licence given once.
+copyright=$root/usr/share/doc/klevunya/copyright
+head -n 1 "$copyright" | grep -qxF 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+    fail "the copyright file is not in Debian's machine-readable format"
+for licence in GPL-3.0-or-later CC0-1.0 SIL-OFL-1.1; do
+    grep -qxF "License: $licence" "$copyright" || fail "the copyright file does not give $licence"
+done
+grep -q 'Files: LiberationSans' "$copyright" || fail "the copyright file does not name the embedded font"
+# The changelog: compressed at the strongest level without a time stamp, this version on top.
+changelog=$root/usr/share/doc/klevunya/changelog.gz
+gzip -t "$changelog" || fail "changelog.gz is not a gzip file"
+[[ "$(od -An -tu4 -j4 -N4 "$changelog" | tr -d ' ')" == 0 ]] || fail "changelog.gz carries a time stamp"
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$changelog" | head -n 1 | grep -qF "klevunya ($version)" ||
+    fail "the changelog does not start with version $version"
+zcat "$root/usr/share/man/man6/klevunya.6.gz" | grep -q '^\.TH KLEVUNYA 6' || fail "no manual page in section 6"
+
+# Debian's own checker finds nothing wrong, not even a warning.
+if command -v lintian >/dev/null; then
+    report=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+    [[ -z "$report" ]] || fail "lintian: $report"
+else
+    fail "lintian is missing; run tools/setup.sh"
+fi
 
 finish

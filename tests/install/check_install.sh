@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a scratch prefix and checks the desktop entry, icons and metainfo.
 # Usage: check_install.sh BUILD_DIR SCRATCH_DIR APP_ID ASSETS_DIR WEB_SITE_ADDRESS
 set -euo pipefail
@@ -22,5 +24,14 @@ for url in "${urls[@]}"; do
 done
 grep -qF "<image>https://$site/klevunya/screenshot.png</image>" "$metainfo" ||
     fail "metainfo lacks the screenshot https://$site/klevunya/screenshot.png"
+# The game's licence, and the metainfo's own.
+grep -qF "<project_license>GPL-3.0-or-later</project_license>" "$metainfo" ||
+    fail "metainfo does not give the game's licence GPL-3.0-or-later"
+grep -qF "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" ||
+    fail "metainfo does not give its own licence CC0-1.0"
+# The copyright, changelog and manual page are installed too.
+for doc in doc/klevunya/copyright doc/klevunya/changelog.gz man/man6/klevunya.6.gz; do
+    [[ -f "$data/$doc" ]] || fail "share/$doc is not installed"
+done
 
 finish

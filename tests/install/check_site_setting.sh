@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the project afresh with another web-site host and checks that the generated
 # metainfo follows it, and that the desktop entry is the same as in the main build.
 # Usage: check_site_setting.sh SOURCE_DIR MAIN_BUILD_DIR SCRATCH_DIR APP_ID GENERATOR CXX

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a scratch prefix, starts the binary the desktop entry names under a
 # virtual X display, and checks that its window's class is the entry's StartupWMClass.
 # Usage: check_wm_class.sh BUILD_DIR SCRATCH_DIR APP_ID

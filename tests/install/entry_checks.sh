@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks shared by the install and package tests; sourced, not run.
 #
 # Every check prints what it found when it fails and sets `failures`; call `finish` last.

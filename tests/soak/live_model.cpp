@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live window followed by the walk model: timer ticks are seen as their events arrive,
 // button presses as the buttons release, catches and typing as their signals fire.
 #include "live_model.h"

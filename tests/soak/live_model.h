@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Follows every operation the live window runs with the rules walk model, and holds the window's
 // record and screen against the model before and after each one.
 #pragma once

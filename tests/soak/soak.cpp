@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A soak of the real game window: random clicks, double clicks, typing and pastes for a while in
 // real time, every message box answered after a random short delay, and the record, the screen,
 // the boxes and the memory checked all along.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The walk model: every effect is counted from an operation's outcome and the record before it,
 // and the record is then held against those counts, never against the rules' own arithmetic.
 #include "rules_walk.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random walks through the rules: operations as data, a bookkeeping model that checks every
 // step against its own ledgers, and replay and shrinking of a failing walk.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blue-green fish: a slim wrasse with a pinkish head facing left.
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The review sheet: every picture on the reef colour and on white, and the fish in place.
 #include <QFont>
 #include <QPainter>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fish icon: a white fish outlined in red facing left, with four cyan bubbles above it.
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hook icon: a yellow and black fishing hook whose point is the cursor's hot spot.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regenerates the game's pictures into a folder and writes a contact sheet for review.
 #include <QGuiApplication>
 #include <QString>

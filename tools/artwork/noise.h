@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded pseudo-random numbers and smooth noise that come out the same on every run.
 #pragma once
 

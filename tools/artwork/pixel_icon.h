@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small paletted canvas for crisp 16-colour icons built from thresholded vector shapes.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The red fish: a slender red-orange fish with a long forked tail facing left.
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reef photograph: a coral reef under deep blue water, lit through the surface.
 //
 // Built like a stage set: open water with light shafts, then three planes of reef from far to

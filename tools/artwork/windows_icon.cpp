@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows program icon: the committed fish icons gathered into one multi-size .ico file.
 #include <QBuffer>
 #include <QFile>

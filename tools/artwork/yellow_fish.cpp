@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yellow fish: a deep-bodied bright yellow reef fish facing right.
 #include <QLinearGradient>
 #include <QRadialGradient>

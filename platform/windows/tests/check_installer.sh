@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The installer under Wine, silently and as the current user: the program, its Start-menu
 # shortcut and its entry in Apps & features land, and the uninstaller takes them away again.
 # Usage: check_installer.sh SETUP.EXE KLEVUNYA.EXE WINE-RUN VERSION APP-ID
@@ -47,7 +49,7 @@ fi
 # Any other language falls back to English; the install below is the one checked.
 install C.UTF-8
 [[ "$(language)" == '"1033"' ]] || fail "an English system got installer language $(language)"
-for file in klevunya.exe uninstall.exe LiberationSans-LICENSE.txt; do
+for file in klevunya.exe uninstall.exe LICENSE.txt LiberationSans-LICENSE.txt; do
     [[ -f "$instdir/$file" ]] || fail "$file was not installed in $instdir"
 done
 cmp -s "$instdir/klevunya.exe" "$exe" ||

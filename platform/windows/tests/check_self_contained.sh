@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # klevunya.exe alone is the program: every DLL it imports is part of Windows, and it is a GUI
 # program, so no console window opens with it.
 # Usage: check_self_contained.sh KLEVUNYA.EXE OBJDUMP

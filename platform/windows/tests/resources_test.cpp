@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads klevunya.exe's resources as Windows does: icon sizes, version information, manifest.
 #include <windows.h>
 

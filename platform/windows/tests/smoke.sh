@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real klevunya.exe under Wine on the virtual display that platform/windows/test.sh
 # starts: it opens with the exact caption at its size, going fishing shows fish, the web-site
 # button reaches the desktop's opener, and closing the window ends it with status 0.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the generated literals with the bytes they were made from.
 // Usage: probe CHEAT_CODE_FILE
 #include <cstdio>
