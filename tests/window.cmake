@@ -10,10 +10,20 @@ gtest_discover_tests(window_tests
 
 # The same window on a double-density screen: same rectangles, double-size pictures.
 add_test(NAME window_tests.double_density
-    COMMAND window_tests --gtest_filter=WindowTest.PicturesHaveTheirTableSizesAndLooks)
+    COMMAND window_tests
+        --gtest_filter=WindowTest.PicturesHaveTheirTableSizesAndLooks:WindowTest.Cursors*)
 set_tests_properties(window_tests.double_density PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2"
     TIMEOUT ${KLEVUNYA_TEST_TIMEOUT})
+# The cursors once more on a real X server, whose plugin reads hot spots its own way.
+if(NOT WIN32)
+    add_test(NAME window_tests.double_density_x11
+        COMMAND xvfb-run -a -s "-screen 0 1600x1200x24 -nolisten tcp"
+            $<TARGET_FILE:window_tests> --gtest_filter=WindowTest.Cursors*)
+    set_tests_properties(window_tests.double_density_x11 PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2"
+        TIMEOUT ${KLEVUNYA_TEST_TIMEOUT})
+endif()
 
 # Closing through the window system, in a real event loop; needs Qt's window-system interface.
 add_executable(window_close_tests window_close_test.cpp)

@@ -420,15 +420,30 @@ TEST_F(WindowTest, TransparentPartsOfAFishShowThePhotograph) {
 }
 
 TEST_F(WindowTest, CursorsAreTheHookTheFishAndTheDefaults) {
+    // On a double-density screen (this test runs again under QT_SCALE_FACTOR=2, off screen and
+    // on X11) the cursors are the double-size art, with the hot spot on the same place of it:
+    // X11 takes the hot spot in the picture's own pixels, the other platforms in units.
+    const qreal ratio = qEnvironmentVariableIsSet("KLEVUNYA_EXPECT_RATIO")
+                            ? qEnvironmentVariable("KLEVUNYA_EXPECT_RATIO").toDouble()
+                            : 1.0;
+    const int spotScale = ratio > 1 && QGuiApplication::platformName() == "xcb" ? 2 : 1;
+    auto expectIcon = [&](QWidget* widget, const char* art, QPoint spot) {
+        const QCursor cursor = widget->cursor();
+        EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << Name(widget);
+        EXPECT_EQ(cursor.hotSpot(), spot * spotScale) << Name(widget);
+        EXPECT_EQ(cursor.pixmap().size(), QSize(48, 48) * ratio) << Name(widget);
+        EXPECT_EQ(cursor.pixmap().devicePixelRatio(), ratio) << Name(widget);
+        const QString path = ratio > 1 ? window::DoubleSizePath(art) : QString::fromLatin1(art);
+        EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  QImage(path).convertToFormat(QImage::Format_ARGB32))
+            << Name(widget);
+    };
     for (QWidget* widget : {static_cast<QWidget*>(&w()), Control("Image1")}) {
-        EXPECT_EQ(widget->cursor().shape(), Qt::BitmapCursor) << Name(widget);
-        EXPECT_EQ(widget->cursor().hotSpot(), QPoint(assets::HookHotSpotX, assets::HookHotSpotY));
-        EXPECT_EQ(widget->cursor().pixmap().size(), QSize(48, 48));
+        expectIcon(widget, assets::HookIcon, QPoint(assets::HookHotSpotX, assets::HookHotSpotY));
     }
     for (const char* name : {"Command5", "Command7"}) {
-        EXPECT_EQ(Control(name)->cursor().shape(), Qt::BitmapCursor) << name;
-        EXPECT_EQ(Control(name)->cursor().hotSpot(),
-                  QPoint(window::FishHotSpotX, window::FishHotSpotY));
+        expectIcon(Control(name), assets::FishIcon,
+                   QPoint(window::FishHotSpotX, window::FishHotSpotY));
     }
     for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command6", "Command8",
                              "Command13", "Command9", "Command15"}) {

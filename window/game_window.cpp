@@ -4,6 +4,7 @@
 #include "game_window.h"
 
 #include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -57,13 +58,26 @@ QRect ToQRect(const Rect& r) {
     return QRect(r.x, r.y, r.w, r.h);
 }
 
-QCursor HookCursor() {
-    return QCursor(QPixmap(QString::fromLatin1(assets::HookIcon)), assets::HookHotSpotX,
-                   assets::HookHotSpotY);
+// An icon cursor with its hot spot given in the icon's 48 x 48 units, drawn from the
+// double-size art on a screen of more than one pixel per unit.
+QCursor IconCursor(const char* path, int hotX, int hotY, qreal ratio) {
+    if (ratio <= 1.0) {
+        return QCursor(QPixmap(QString::fromLatin1(path)), hotX, hotY);
+    }
+    QPixmap pixmap(DoubleSizePath(path));
+    pixmap.setDevicePixelRatio(2.0);
+    // Qt's X11 plugin reads the hot spot in the picture's own pixels; the Windows and Wayland
+    // ones read it in units and scale it themselves.
+    const int scale = QGuiApplication::platformName() == QLatin1String("xcb") ? 2 : 1;
+    return QCursor(pixmap, hotX * scale, hotY * scale);
 }
 
-QCursor FishCursor() {
-    return QCursor(QPixmap(QString::fromLatin1(assets::FishIcon)), FishHotSpotX, FishHotSpotY);
+QCursor HookCursor(qreal ratio) {
+    return IconCursor(assets::HookIcon, assets::HookHotSpotX, assets::HookHotSpotY, ratio);
+}
+
+QCursor FishCursor(qreal ratio) {
+    return IconCursor(assets::FishIcon, FishHotSpotX, FishHotSpotY, ratio);
 }
 
 // Every control gets its font from here, the default one included, so that no font the
@@ -95,7 +109,7 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
     state_.DecimalSeparator = decimalSeparator.toStdString();
 
     resize(DesignClientWidth, DesignClientHeight);
-    setCursor(HookCursor());
+    setCursor(HookCursor(devicePixelRatioF()));
     buildControls();
     stackControls();
     chainFocus();
@@ -114,7 +128,7 @@ void GameWindow::buildControls() {
     background->setObjectName(ToQString(Background.name));
     background->setGeometry(ToQRect(Background.geometry));
     background->setAccessibleName(ToQString(ArtworkName(Background.artwork)));
-    background->setCursor(HookCursor());
+    background->setCursor(HookCursor(devicePixelRatioF()));
     // The photograph is opaque and covers the window, so nothing beneath needs painting.
     background->setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -165,7 +179,8 @@ void GameWindow::buildControls() {
         button->setEnabled(row.enabled);
         button->setFont(TableFont(DefaultFont));
         // Without a cursor of its own a button would show the window's hook.
-        button->setCursor(row.cursor == Cursor::Fish ? FishCursor() : QCursor(Qt::ArrowCursor));
+        button->setCursor(row.cursor == Cursor::Fish ? FishCursor(devicePixelRatioF())
+                                                     : QCursor(Qt::ArrowCursor));
     }
     goFishing_ = static_cast<QPushButton*>(control("Command1"));
     leaveFishing_ = static_cast<QPushButton*>(control("Command4"));
