@@ -454,6 +454,91 @@ TEST_F(WindowTest, CursorsAreTheHookTheFishAndTheDefaults) {
     EXPECT_FALSE(w().windowIcon().isNull());
 }
 
+// What a screen reader finds: the window by its caption, each number tied to its caption,
+// nothing showing that lies out of view until the window is widened, lines and the
+// photograph with nothing to act on, buttons and the cheat box that work as by hand.
+TEST_F(WindowTest, ScreenReadersCanFollowTheGame) {
+    auto iface = [](QObject* object) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+        EXPECT_NE(a, nullptr);
+        return a;
+    };
+    QAccessibleInterface* window = iface(&w());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), w().windowTitle());
+
+    for (const auto& row : window::Captions) {
+        QLabel* value = Label(std::string(row.value).c_str());
+        QLabel* caption = Label(std::string(row.caption).c_str());
+        QAccessibleInterface* a = iface(value);
+        EXPECT_EQ(a->text(QAccessible::Name), value->text()) << row.value;
+        EXPECT_EQ(a->text(QAccessible::Description), caption->text()) << row.value;
+        bool labelled = false;
+        for (const auto& [other, relation] : a->relations(QAccessible::Label)) {
+            labelled = labelled || other->object() == caption;
+        }
+        EXPECT_TRUE(labelled) << row.value << " is not labelled by " << row.caption;
+    }
+
+    const char* outside[] = {"Command9",  "Command10", "Command11",
+                             "Command12", "Command15", "Text1"};
+    for (const char* name : outside) {
+        EXPECT_TRUE(iface(Control(name))->state().offscreen) << name;
+        EXPECT_FALSE(iface(Control(name))->state().invisible) << name;
+    }
+    for (const char* name : {"Command1", "Command8", "Label10", "Label7"}) {
+        EXPECT_FALSE(iface(Control(name))->state().offscreen) << name;
+    }
+    w().resize(window::DesignClientWidth, 560);
+    for (const char* name : outside) {
+        EXPECT_FALSE(iface(Control(name))->state().offscreen) << name << " after widening";
+    }
+
+    for (const auto& row : window::Lines) {
+        QAccessibleInterface* line = iface(Control(std::string(row.name).c_str()));
+        EXPECT_EQ(line->role(), QAccessible::Separator) << row.name;
+        EXPECT_TRUE(line->actionInterface() == nullptr ||
+                    line->actionInterface()->actionNames().isEmpty())
+            << row.name;
+    }
+    QAccessibleInterface* reef = iface(Control("Image1"));
+    EXPECT_TRUE(reef->actionInterface() == nullptr ||
+                reef->actionInterface()->actionNames().isEmpty());
+    EXPECT_TRUE(iface(Picture(1))
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_TRUE(iface(Picture(7))
+                    ->actionInterface()
+                    ->actionNames()
+                    .contains(QAccessibleActionInterface::pressAction()));
+
+    // A press buys worms as a click does; the disabled button ignores it.
+    iface(Button("Command2"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(Label("Label10")->text(), "110");
+    iface(Button("Command4"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(s().FishingOn);
+    EXPECT_EQ(iface(Button("Command1"))->role(), QAccessible::Button);
+
+    // The cheat box reads and takes text like a line edit, and the game sees what it takes.
+    QAccessibleInterface* box = iface(Control("Text1"));
+    EXPECT_EQ(box->role(), QAccessible::EditableText);
+    EXPECT_EQ(box->text(QAccessible::Value), "cheat form");
+    ASSERT_NE(box->textInterface(), nullptr);
+    EXPECT_EQ(box->textInterface()->text(0, 5), "cheat");
+    ASSERT_NE(box->editableTextInterface(), nullptr);
+    box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(), "abc");
+    EXPECT_EQ(s().CheatBoxText, "abc");
+    box->editableTextInterface()->insertText(3, "d");
+    EXPECT_EQ(s().CheatBoxText, "abcd");
+    box->editableTextInterface()->deleteText(0, 2);
+    EXPECT_EQ(s().CheatBoxText, "cd");
+}
+
 TEST_F(WindowTest, ScreenReadersHearTextsAndALookForEachFishThatGivesNothingAway) {
     for (const char* name : {"Command1", "Command13"}) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Control(name));

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "accessibility.h"
 #include "artwork.h"
 #include "cheat.h"
 #include "drying.h"
@@ -105,7 +106,7 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    InstallPictureAccessibility();
+    InstallAccessibility();
     state_.DecimalSeparator = decimalSeparator.toStdString();
 
     resize(DesignClientWidth, DesignClientHeight);
@@ -129,6 +130,7 @@ void GameWindow::buildControls() {
     background->setGeometry(ToQRect(Background.geometry));
     background->setAccessibleName(ToQString(ArtworkName(Background.artwork)));
     background->setCursor(HookCursor(devicePixelRatioF()));
+    background->setPressable(false);
     // The photograph is opaque and covers the window, so nothing beneath needs painting.
     background->setAttribute(Qt::WA_OpaquePaintEvent);
 
@@ -163,6 +165,15 @@ void GameWindow::buildControls() {
         if (row.field != nullptr) {
             texts_.push_back({label, row.field, std::string(row.text)});
         }
+    }
+
+    // A screen reader names each number by its caption: "labelled by", and the caption as
+    // the number's description, while the number itself stays its name.
+    for (const CaptionRow& row : Captions) {
+        auto* value = static_cast<QLabel*>(control(row.value));
+        auto* caption = static_cast<QLabel*>(control(row.caption));
+        caption->setBuddy(value);
+        value->setAccessibleDescription(caption->text());
     }
 
     for (const LineRow& row : Lines) {

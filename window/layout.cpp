@@ -62,6 +62,12 @@ constexpr LabelRow LabelTable[] = {
     {"Label7", {616, 408, 57, 33}, "50", 0xFF8000, true, 0, Big, &GameState::WormsShown},
 };
 
+// value, caption
+constexpr CaptionRow CaptionTable[] = {
+    {"Label10", "Label11"}, {"Label14", "Label15"}, {"Label12", "Label13"},
+    {"Label17", "Label16"}, {"Label6", "Label8"},   {"Label7", "Label9"},
+};
+
 constexpr LineRow LineTable[] = {
     {"Line1", 528, 520, 528, 0},   {"Line4", 672, 528, 672, 0},   {"Line2", 672, 152, 528, 152},
     {"Line5", 528, 336, 672, 336}, {"Line3", 528, 376, 672, 376},
@@ -97,6 +103,7 @@ constexpr std::string_view TabTable[] = {
 
 const std::span<const ButtonRow> Buttons{ButtonTable};
 const std::span<const LabelRow> Labels{LabelTable};
+const std::span<const CaptionRow> Captions{CaptionTable};
 
 const std::array<PictureRow, game::PictureCount> FishPictures{{
     {"label1", {192, 320, 165, 104}, Artwork::YellowFish, true, 1},

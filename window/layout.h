@@ -57,6 +57,12 @@ struct LabelRow {
     TextField field;  // nullptr for a label that never changes
 };
 
+// A label that shows a value and the label that names it, for screen readers.
+struct CaptionRow {
+    std::string_view value;
+    std::string_view caption;
+};
+
 struct PictureRow {
     std::string_view name;
     Rect geometry;
@@ -110,6 +116,8 @@ inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 extern const std::span<const ButtonRow> Buttons;
 // The labels, with the record field each one shows.
 extern const std::span<const LabelRow> Labels;
+// Each value label with the caption label that names it.
+extern const std::span<const CaptionRow> Captions;
 // The ten fish pictures in draw order: label1..label5, then Image2..Image6.
 extern const std::array<PictureRow, game::PictureCount> FishPictures;
 // The reef photograph under everything.

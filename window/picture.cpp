@@ -3,8 +3,6 @@
 // Picture controls.
 #include "picture.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -85,38 +83,6 @@ void PictureWidget::mouseDoubleClickEvent(QMouseEvent*) {
 void PictureWidget::hideEvent(QHideEvent*) {
     // A press on a fish that vanishes before the release is no click.
     pressed_ = false;
-}
-
-namespace {
-
-class PictureAccessible : public QAccessibleWidget {
-  public:
-    explicit PictureAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Graphic) {}
-
-    QStringList actionNames() const override { return {pressAction()}; }
-
-    void doAction(const QString& name) override {
-        if (name == pressAction()) {
-            static_cast<PictureWidget*>(widget())->press();
-        }
-    }
-};
-
-QAccessibleInterface* PictureAccessibleFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("window::PictureWidget") && object->isWidgetType()) {
-        return new PictureAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void InstallPictureAccessibility() {
-    static const bool installed = [] {
-        QAccessible::installFactory(PictureAccessibleFactory);
-        return true;
-    }();
-    (void)installed;
 }
 
 }  // namespace window

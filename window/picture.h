@@ -26,6 +26,9 @@ class PictureWidget : public QWidget {
     const QPixmap& pixmap() const;
     // What a screen reader's press does: the same as a click, while shown.
     void press();
+    // Whether screen readers are offered that press; the photograph takes no clicks.
+    bool pressable() const { return pressable_; }
+    void setPressable(bool pressable) { pressable_ = pressable; }
 
   signals:
     void clicked();
@@ -43,9 +46,7 @@ class PictureWidget : public QWidget {
     bool stretched_;
     mutable QPixmap pixmap_;
     bool pressed_ = false;
+    bool pressable_ = true;
 };
-
-// Lets screen readers see pictures as graphics with a press action.
-void InstallPictureAccessibility();
 
 }  // namespace window
