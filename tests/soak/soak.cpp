@@ -61,7 +61,7 @@ constexpr int TallHeight = 560;
 // Most a box waits for its answer.
 constexpr int LongestAnswerMs = 300;
 // Growth of the resident set allowed between a quarter of the run and its end.
-constexpr long long RssSlackBytes = 2LL << 20;
+[[maybe_unused]] constexpr long long RssSlackBytes = 2LL << 20;
 // Qt's pixmap cache keeps up to 10 MiB of styled button faces and grows slowly towards that
 // over a long run; held small, the memory that is left is flat unless something leaks.
 constexpr int PixmapCacheKib = 64;
@@ -160,7 +160,7 @@ class Soak : public QObject {
 
     int Finish(int sites) {
         model_.Check("at the end");
-        const long long rssEnd = ResidentBytes();
+        [[maybe_unused]] const long long rssEnd = ResidentBytes();
         // Every box is answered and gone, not merely hidden.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMessageBox*>(top) != nullptr) {
