@@ -22,6 +22,21 @@ endif()
 if(CheatCode MATCHES "[\r\n]")
     message(FATAL_ERROR "CheatCode must be a single line, without line breaks.")
 endif()
+# The texts the game itself puts into the box, read from the rules' own sources: the box's
+# opening text would pay with no typing at all, and what the box shows after paying would
+# pay again every millisecond.
+foreach(_source IN ITEMS "state.h;CheatBoxText" "cheat.h;CheaterBoxText")
+    list(GET _source 0 _file)
+    list(GET _source 1 _name)
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../game/${_file} _line REGEX "${_name} = \"")
+    if(NOT _line MATCHES "${_name} = \"([^\"]*)\"")
+        message(FATAL_ERROR "Cannot find the text ${_name} in game/${_file}")
+    endif()
+    if(CheatCode STREQUAL CMAKE_MATCH_1)
+        message(FATAL_ERROR "CheatCode must differ from '${CMAKE_MATCH_1}', which the game "
+            "itself writes into the cheat box: that code would pay without being typed.")
+    endif()
+endforeach()
 
 # A bare host name: dot-separated labels of letters, digits and inner hyphens.
 set(_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")
@@ -33,6 +48,13 @@ endif()
 string(LENGTH "${WebSiteAddress}" _len)
 if(_len GREATER 253)
     message(FATAL_ERROR "WebSiteAddress is longer than a host name may be (253 characters).")
+endif()
+# Browsers read a host whose last part is a number (all digits, or 0x and hex digits) as an
+# IPv4 address: 0x7f000001 is 127.0.0.1.
+string(REGEX MATCH "[^.]*$" _last "${WebSiteAddress}")
+if(_last MATCHES "^[0-9]+$" OR _last MATCHES "^0[xX][0-9A-Fa-f]*$")
+    message(FATAL_ERROR "WebSiteAddress must be a host name, not a number or an IP address, "
+        "which browsers would read as one: '${WebSiteAddress}'")
 endif()
 string(REPLACE "." ";" _labels "${WebSiteAddress}")
 foreach(_part IN LISTS _labels)

@@ -108,6 +108,30 @@ TEST(QuantityTextReading, ForeignTextReadsAsZeroAndNeverThrows) {
     EXPECT_EQ(ToNumber(std::string(100000, '9'), "."), 0.0);
 }
 
+// A separator other than the point is rewritten into a buffer of 64 bytes first; texts that
+// fill it exactly still read, one byte more reads as 0, and nothing reads past its end.
+TEST(QuantityTextReading, UpToTheConversionBufferAndNoFurther) {
+    struct Case {
+        const char* separator;
+        std::size_t length;  // bytes of the text
+        double value;
+    };
+    const Case cases[] = {
+        {",", 63, 1.5}, {",", 64, 1.5}, {",", 65, 0.0},
+        // The two-byte separator shrinks to one byte in the buffer.
+        {"\u066B", 65, 1.5}, {"\u066B", 66, 0.0},
+        // Point texts are read in place, at any length.
+        {".", 65, 1.5}, {".", 1000, 1.5},
+    };
+    for (const Case& c : cases) {
+        std::string text = std::string("1") + c.separator + "5";
+        text.append(c.length - text.size(), '0');
+        ASSERT_EQ(text.size(), c.length);
+        EXPECT_EQ(ToNumber(text, c.separator), c.value)
+            << c.length << " bytes with separator " << c.separator;
+    }
+}
+
 // A comma-writing C++ locale made in place, so no locale must be installed on the machine.
 struct CommaPunct : std::numpunct<char> {
     char do_decimal_point() const override { return ','; }

@@ -59,6 +59,13 @@ if(MODE STREQUAL "refusals")
         WebSiteAddress "example-.org" "${host_message}"
         WebSiteAddress "пример.рф" "${host_message}"
         WebSiteAddress "${long_label}.org" "WebSiteAddress has a part longer"
+        WebSiteAddress "0x7f000001" "WebSiteAddress must be a host name, not a number"
+        WebSiteAddress "127.0.0.1" "WebSiteAddress must be a host name, not a number"
+        WebSiteAddress "example.0X1f" "WebSiteAddress must be a host name, not a number"
+        WebSiteAddress "example.0x" "WebSiteAddress must be a host name, not a number"
+        WebSiteAddress "example.123" "WebSiteAddress must be a host name, not a number"
+        CheatCode "cheater" "CheatCode must differ from 'cheater'"
+        CheatCode "cheat form" "CheatCode must differ from 'cheat form'"
         CheatCode "udochka\n7531" "CheatCode must be a single line"
         CheatCode "udochka\r7531" "CheatCode must be a single line"
     )
@@ -91,6 +98,7 @@ if(MODE STREQUAL "refusals")
 
     string(REPEAT "a" 63 longest_label)
     foreach(host example.org localhost games.example.net a-b.example xn--80aswg.xn--p1ai
+                 123.example 0x1.example example.x0
                  ${longest_label}.org)
         configure(accepted-host WebSiteAddress ${host})
         if(NOT rc EQUAL 0)
