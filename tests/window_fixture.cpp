@@ -15,14 +15,24 @@ void Fire(QTimer* timer) {
     ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
 }
 
+namespace {
+
+// How many BoxAnswerers are alive; while none is, every box is one the test did not expect.
+int answerers = 0;
+
+}  // namespace
+
 BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox&)> onBox) : onBox_(std::move(onBox)) {
+    ++answerers;
     // A zero timer runs whenever an event loop is idle, in particular inside a box's exec().
     timer_.setInterval(0);
     QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
     timer_.start();
 }
 
-BoxAnswerer::~BoxAnswerer() = default;
+BoxAnswerer::~BoxAnswerer() {
+    --answerers;
+}
 
 void BoxAnswerer::poll() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -44,6 +54,10 @@ void BoxAnswerer::poll() {
 }
 
 void WindowTest::SetUp() {
+    // Like a BoxAnswerer, it runs in any event loop, a box's own included.
+    unexpectedBoxes_.setInterval(0);
+    QObject::connect(&unexpectedBoxes_, &QTimer::timeout, [this] { refuseUnexpectedBoxes(); });
+    unexpectedBoxes_.start();
     window_ = std::make_unique<window::GameWindow>();
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
@@ -57,6 +71,18 @@ void WindowTest::Rebuild(const QString& separator) {
     window_ = std::make_unique<window::GameWindow>(separator);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+void WindowTest::refuseUnexpectedBoxes() {
+    if (answerers > 0) {
+        return;
+    }
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+        ADD_FAILURE() << "a message box the test did not expect: \"" << box->text().toStdString()
+                      << "\"";
+        box->reject();
+    }
 }
 
 QWidget* WindowTest::Picture(int index) {

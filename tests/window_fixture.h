@@ -82,7 +82,12 @@ class WindowTest : public ::testing::Test {
     void CatchOneFish();
 
   private:
+    // Fails the test at once, naming its text, when a box opens with no BoxAnswerer alive,
+    // and closes it: nobody would answer it, and the test would hang.
+    void refuseUnexpectedBoxes();
+
     std::unique_ptr<window::GameWindow> window_;
+    QTimer unexpectedBoxes_;
 };
 
 }  // namespace window_test

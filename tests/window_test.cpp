@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game window driven through its real controls, timers and message boxes.
+#include <gtest/gtest-spi.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -572,6 +574,22 @@ TEST_F(WindowTest, ScreenReadersHearTextsAndALookForEachFishThatGivesNothingAway
 }
 
 // ---- Market and messages ----
+
+// A box no test expected fails the test at once, with its text, instead of waiting for ever.
+TEST_F(WindowTest, AnUnexpectedBoxFailsTheTestAtOnce) {
+    ::testing::TestPartResultArray results;
+    {
+        ::testing::ScopedFakeTestPartResultReporter reporter(
+            ::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &results);
+        Click(Button("Command13"));
+    }
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_TRUE(results.GetTestPartResult(0).nonfatally_failed());
+    EXPECT_NE(std::string(results.GetTestPartResult(0).message()).find("Извините пока не доступно"),
+              std::string::npos)
+        << results.GetTestPartResult(0).message();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
 
 // The box shows its whole title, its text in the middle with no room kept for an icon, and a
 // plain "OK" button, in the game's font whatever font the desktop gives the application.
