@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +23,7 @@ using walk::OpKind;
 
 constexpr std::uint64_t FirstSeed = 1;
 constexpr int SeedCount = 20;
+constexpr int RichSeedCount = 6;
 constexpr std::size_t StepsPerWalk = 50'000;
 
 // What the player may type into the cheat box: the code itself now and then, and near misses.
@@ -51,12 +54,40 @@ std::vector<std::string> BoxTexts() {
     };
 }
 
-// How a walk seed starts the game: the separators take turns, the draws follow the seed.
+// How a walk seed starts the game: the separators take turns, the draws follow the seed, and
+// the walks after the first SeedCount start rich, near 10^14 dollars, where a dropped digit of
+// the money shows.
 walk::Setup SetupFor(std::uint64_t seed) {
     walk::Setup setup;
     setup.separator = std::string(walk::Separators[seed % std::size(walk::Separators)]);
     setup.drawSeed = seed * 0x9E3779B97F4A7C15u + 1;
+    if (seed >= FirstSeed + SeedCount) {
+        setup.budget = 100'000'000'000'000 - static_cast<std::int64_t>(seed);
+    }
     return setup;
+}
+
+// Each of the ten pictures comes up about one draw in ten: a count more than six standard
+// deviations from that is a broken draw, not bad luck.
+std::optional<std::string> CheckDrawFrequencies(const walk::Walker& walker) {
+    std::int64_t total = 0;
+    for (std::int64_t n : walker.Draws()) {
+        total += n;
+    }
+    if (total < 1000) {
+        return std::nullopt;  // too few draws to judge
+    }
+    const double mean = static_cast<double>(total) / game::PictureCount;
+    const double sd = std::sqrt(mean * (1.0 - 1.0 / game::PictureCount));
+    for (std::size_t i = 0; i < walker.Draws().size(); ++i) {
+        const double n = static_cast<double>(walker.Draws()[i]);
+        if (std::abs(n - mean) > 6 * sd) {
+            return "picture " + std::to_string(i + 1) + " came up " +
+                   std::to_string(walker.Draws()[i]) + " times in " + std::to_string(total) +
+                   " draws";
+        }
+    }
+    return std::nullopt;
 }
 
 // A walk in phases: each phase draws fresh weights for the operations, so some phases refresh
@@ -112,6 +143,14 @@ void RunWalk(std::uint64_t seed, walk::Coverage* coverage) {
     const std::vector<Op> ops = Generate(seed, StepsPerWalk);
     const auto failure = walk::Replay(setup, ops, {}, coverage);
     if (!failure) {
+        walk::Walker walker(setup);
+        for (const Op& op : ops) {
+            (void)walker.Step(op);
+        }
+        if (const auto skewed = CheckDrawFrequencies(walker)) {
+            ADD_FAILURE() << "walk with seed " << seed
+                          << " (replay alone with KLEVUNYA_WALK_SEED=" << seed << "): " << *skewed;
+        }
         return;
     }
     const std::vector<Op> prefix(ops.begin(),
@@ -134,7 +173,7 @@ TEST(PropertyWalk, EveryStepKeepsTheLedgers) {
         return;
     }
     walk::Coverage coverage;
-    for (int i = 0; i < SeedCount; ++i) {
+    for (int i = 0; i < SeedCount + RichSeedCount; ++i) {
         RunWalk(FirstSeed + static_cast<std::uint64_t>(i), &coverage);
     }
     // The walks must have reached every outcome, or they prove little.

@@ -259,8 +259,12 @@ std::string Describe(const std::vector<Op>& ops) {
 }
 
 Walker::Walker(const Setup& setup, Coverage* coverage, ExtraCheck extra)
-    : random_(setup.drawSeed), coverage_(coverage), extra_(std::move(extra)) {
+    : random_(setup.drawSeed),
+      coverage_(coverage),
+      extra_(std::move(extra)),
+      startBudget_(setup.budget) {
     s_.DecimalSeparator = setup.separator;
+    s_.Budget = IntegerText(startBudget_);
     game::StartGame(s_);
 }
 
@@ -296,7 +300,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
     const GameState before = s_;
     const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
     const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = 120 + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
+    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
                                 10 * wormPurchases_ - 30 * saltPurchases_;
     const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
     const std::int64_t vobla = dryingsDone_ - voblaSold_;
@@ -348,6 +352,9 @@ std::optional<std::string> Walker::Play(const Op& op) {
                 }
                 if (!broken && (s_.Draw < 1 || s_.Draw > game::PictureCount)) {
                     broken = "drew " + std::to_string(s_.Draw);
+                }
+                if (!broken) {
+                    ++draws_[static_cast<std::size_t>(s_.Draw - 1)];
                 }
                 if (!broken && (shown != 1 || !s_.PictureShown[s_.Draw - 1])) {
                     broken = "shows " + std::to_string(shown) + " pictures after drawing " +
@@ -506,7 +513,7 @@ std::optional<std::string> Walker::CheckInvariants() const {
     const std::string& sep = s_.DecimalSeparator;
     const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
     const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = 120 + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
+    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
                                 10 * wormPurchases_ - 30 * saltPurchases_;
     const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
     const std::int64_t vobla = dryingsDone_ - voblaSold_;

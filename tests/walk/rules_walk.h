@@ -4,6 +4,7 @@
 // step against its own ledgers, and replay and shrinking of a failing walk.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -50,10 +51,12 @@ std::string Describe(const std::vector<Op>& ops);
 // The decimal separators the walks run under: point, comma and the two-byte Arabic one.
 inline constexpr std::string_view Separators[] = {".", ",", "\u066B"};
 
-// How a walk starts: the user's separator and the seed of the fishing draws.
+// How a walk starts: the user's separator, the seed of the fishing draws, and the money in
+// hand (large sums show any digit the quantity texts drop).
 struct Setup {
     std::string separator = ".";
     std::uint64_t drawSeed = game::Random::DefaultSeed;
+    std::int64_t budget = 120;
 };
 
 // Counts of each operation by outcome ("BuyWorms: ok", "SellFish: Нечего продавать..."),
@@ -72,6 +75,8 @@ class Walker {
     std::optional<std::string> Step(const Op& op);
 
     const game::GameState& State() const { return s_; }
+    // How often each picture was drawn so far, in draw order.
+    const std::array<std::int64_t, game::PictureCount>& Draws() const { return draws_; }
 
   private:
     std::optional<std::string> Play(const Op& op);
@@ -84,6 +89,8 @@ class Walker {
     ExtraCheck extra_;
 
     // Ledgers, kept from outcomes alone.
+    std::int64_t startBudget_ = 120;
+    std::array<std::int64_t, game::PictureCount> draws_{};
     std::int64_t caught_ = 0;
     std::int64_t fishSold_ = 0;
     std::int64_t voblaSold_ = 0;
