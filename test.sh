@@ -10,9 +10,9 @@ cmake --build build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 # Every benchmark piece once, briefly, to show that it builds and runs; no timing is checked.
 bench/run.sh --quick --build-dir build
-# The whole suite again under ASan and UBSan, then a few seconds of each fuzzer.
+# The whole suite again under ASan and UBSan, then a minute of each fuzzer.
 tools/sanitize.sh
-tools/fuzz.sh 5
+tools/fuzz.sh 60
 # The Windows edition, cross-built and tested under Wine, whenever its static Qt is already
 # built on this machine (platform/windows/test.sh builds it once, about half an hour on two
 # cores), or always with KLEVUNYA_WINDOWS=1.

@@ -7,6 +7,8 @@
 // (8 to 15 repeat it 2 to 256 times), followed by its arguments:
 //   0-13  the operations of walk::OpKind in order; CatchShown (3) and CatchFish (4) take a byte
 //         for the picture, TypeText(11) takes a length byte and that many bytes of text;
+//         a length byte of 255 is followed by two more, the length low byte first, so that
+//         texts up to 65535 bytes can be typed;
 //   14    types the exact cheat code;
 //   15    types the cheat code with the byte at (next byte) replaced by (the byte after).
 #include <cstddef>
@@ -67,7 +69,13 @@ std::vector<walk::Op> Decode(Bytes& in) {
         } else if (op.kind == walk::OpKind::CatchShown) {
             op.picture = in.Next() % 13 - 1;
         } else if (op.kind == walk::OpKind::TypeText && low < walk::OpKindCount) {
-            op.text = in.Text(in.Next());
+            std::size_t length = in.Next();
+            if (length == 255) {
+                const std::size_t low = in.Next();
+                const std::size_t high = in.Next();
+                length = low | high << 8;
+            }
+            op.text = in.Text(length);
         }
         for (std::size_t i = 0; i < repeat && ops.size() < MaxSteps; ++i) {
             ops.push_back(op);
