@@ -181,7 +181,11 @@ std_ns=${micro_ns[BM_StdCharsRoundTrip]}
 point_ns=${micro_ns[QuantityRoundTrip/point]}
 comma_ns=${micro_ns[QuantityRoundTrip/comma]}
 tick_kib_ns=${micro_ns[BM_Timer4Tick/1024]}
-tick_mib_ns=${micro_ns[BM_Timer4Tick/1048576]}
+tick_mib_ns=${micro_ns[BM_Timer4Tick/32767]}
+key_kib_ns=${micro_ns[BM_KeyInCheatBox/1024]}
+key_full_ns=${micro_ns[BM_KeyInCheatBox/32766]}
+bare_full_ns=${micro_ns[BM_KeyInBareLineEdit/32767]}
+bare_mib_ns=${micro_ns[BM_KeyInBareLineEdit/1048576]}
 echo "micro-benchmarks done" >&2
 
 # 2. Start-up to the first frame, alternating floor and game.
@@ -291,9 +295,13 @@ if [[ $quick -eq 0 ]]; then
 else
     row "time keeping: 51st tick after the click" "15.30 s ± 0.3 %" "not run" 1
 fi
-row "Timer4 tick, 1 MiB in Text1" "< 1 µs, same as 1 KiB" \
+row "Timer4 tick, Text1 full (32767)" "< 1 µs, same as 1 KiB" \
     "$(calc "$tick_mib_ns" 0) ns (1 KiB: $(calc "$tick_kib_ns" 0) ns)" \
     "$(holds "$tick_mib_ns < 1000 && $tick_mib_ns <= 1.25 * $tick_kib_ns")"
+# A key and its Backspace: two keystrokes.
+row "key + Backspace, Text1 nearly full" "≤ 10 ms (a few ms a key)" \
+    "$(calc "$key_full_ns / 1e6" 2) ms (1 KiB: $(calc "$key_kib_ns / 1e6" 2) ms; bare line edit: $(calc "$bare_full_ns / 1e6" 2) ms, at 1 MiB $(calc "$bare_mib_ns / 1e6" 0) ms)" \
+    "$(holds "$key_full_ns <= 10000000")"
 row "quantity text round trip, point" "≤ 1.5 × to_chars + from_chars" \
     "$point_ratio ($(calc "$point_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$point_ratio <= 1.5")"
 row "quantity text round trip, comma" "≤ 1.5 × to_chars + from_chars" \

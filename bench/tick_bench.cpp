@@ -6,10 +6,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cstdio>
+#include <limits>
 #include <memory>
 
 #include "game_window.h"
@@ -57,7 +59,56 @@ void BM_Timer4Tick(benchmark::State& state) {
     }
     state.SetLabel(std::to_string(state.range(0)) + " characters in Text1");
 }
-BENCHMARK(BM_Timer4Tick)->Arg(1 << 10)->Arg(1 << 20);
+BENCHMARK(BM_Timer4Tick)->Arg(1 << 10)->Arg(32767);
+
+// One typed key and its Backspace in a line edit that holds `length` characters, delivered
+// as the event loop would deliver them; the cursor is at the end, where typing goes.
+void TypeAndErase(QLineEdit* box, benchmark::State& state) {
+    box->setFocus();
+    box->end(false);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+    QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QKeyEvent backRelease(QEvent::KeyRelease, Qt::Key_Backspace, Qt::NoModifier);
+    const qsizetype before = box->text().size();
+    for (auto _ : state) {
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+        QCoreApplication::sendEvent(box, &back);
+        QCoreApplication::sendEvent(box, &backRelease);
+    }
+    if (box->text().size() != before) {
+        state.SkipWithError("the keys did not type and erase one character");
+    }
+}
+
+// The game's cheat box, whose every edit the record takes too.
+void BM_KeyInCheatBox(benchmark::State& state) {
+    if (!FillCheatBox(state.range(0))) {
+        state.SkipWithError("the cheat box did not take the text");
+        return;
+    }
+    TypeAndErase(Window->findChild<QLineEdit*>(QStringLiteral("Text1")), state);
+    state.SetLabel(std::to_string(state.range(0)) + " characters in Text1");
+}
+// One below full, so that the key is taken.
+BENCHMARK(BM_KeyInCheatBox)->Arg(1 << 10)->Arg(32766)->Unit(benchmark::kMicrosecond);
+
+// A bare Qt line edit with the same text, for what Qt itself costs.
+void BM_KeyInBareLineEdit(benchmark::State& state) {
+    QLineEdit box;
+    box.setMaxLength(std::numeric_limits<int>::max());
+    box.setText(QString(state.range(0), QLatin1Char('a')));
+    box.show();
+    QCoreApplication::processEvents();
+    TypeAndErase(&box, state);
+    state.SetLabel(std::to_string(state.range(0)) + " characters");
+}
+BENCHMARK(BM_KeyInBareLineEdit)
+    ->Arg(1 << 10)
+    ->Arg(32767)
+    ->Arg(1 << 20)
+    ->Unit(benchmark::kMicrosecond);
 
 // Timer2: the counter refresh, every 10 ms, for comparison.
 void BM_Timer2Tick(benchmark::State& state) {

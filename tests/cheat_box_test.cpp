@@ -234,10 +234,11 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
     const QString rest = Code.mid(4);
     const std::vector<Case> cases = {
         {"emptied", {SelectAll(), Press(Qt::Key_Delete)}, 0, "", false},
+        // The box keeps what it can hold: the start of the paste.
         {"a mebibyte of the code over and over",
          {SelectAll(), Paste(mebibyte)},
          0,
-         mebibyte,
+         mebibyte.left(window::CheatBoxMaxLength),
          false},
         {"the code over a mebibyte",
          {SelectAll(), Paste(mebibyte), Tick(), SelectAll(), Paste(Code)},
@@ -395,7 +396,8 @@ TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
 #ifdef KLEVUNYA_COUNT_WITH_HOOKS
     ASSERT_NE(hooksInstalled, 0);
 #endif
-    constexpr qsizetype size = 1 << 20;
+    // A full box: copying it on every tick would allocate this much each time.
+    constexpr qsizetype size = window::CheatBoxMaxLength;
     auto* box = Find<QLineEdit>(w(), "Text1");
     QTimer* watch = Timer("Timer4");
     box->selectAll();

@@ -927,7 +927,9 @@ TEST_F(WindowTest, ACommaLocaleWritesQuantitiesWithAComma) {
 
 TEST_F(WindowTest, TheCheatCodeTypedKeyByKeyPaysOnceAndBrandsTheCaption) {
     auto* box = Find<QLineEdit>(w(), "Text1");
-    EXPECT_GE(box->maxLength(), 1 << 30);
+    // No shorter than Qt's default; longer would make each keystroke slow (see the layout).
+    EXPECT_EQ(box->maxLength(), window::CheatBoxMaxLength);
+    EXPECT_GE(box->maxLength(), 32767);
     box->selectAll();
     QTest::keyClicks(box, QString::fromUtf8(game::CheatCode.data(),
                                             static_cast<qsizetype>(game::CheatCode.size())));
@@ -969,14 +971,19 @@ TEST_F(WindowTest, APastedCodePaysExactlyOnce) {
     EXPECT_EQ(box->text(), "cheater");
 }
 
-TEST_F(WindowTest, ALongPasteIsKeptWhole) {
+// A paste as long as the box holds is kept whole; a longer one keeps its start, and the
+// record holds exactly what the box shows.
+TEST_F(WindowTest, ALongPasteKeepsWhatTheBoxHolds) {
     auto* box = Find<QLineEdit>(w(), "Text1");
-    const QString text(40000, QLatin1Char('x'));
-    QApplication::clipboard()->setText(text);
-    box->selectAll();
-    box->paste();
-    EXPECT_EQ(box->text().size(), 40000);
-    EXPECT_EQ(s().CheatBoxText.size(), 40000u);
+    for (const qsizetype length : {qsizetype(window::CheatBoxMaxLength), qsizetype(40000)}) {
+        const QString text = QString(length - 1, QLatin1Char('x')) + QLatin1Char('y');
+        QApplication::clipboard()->setText(text);
+        box->selectAll();
+        box->paste();
+        const QString kept = text.left(window::CheatBoxMaxLength);
+        EXPECT_EQ(box->text(), kept) << length;
+        EXPECT_EQ(s().CheatBoxText, kept.toStdString()) << length;
+    }
 }
 
 }  // namespace

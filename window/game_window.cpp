@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
-#include <limits>
 
 #include "accessibility.h"
 #include "artwork.h"
@@ -201,7 +200,7 @@ void GameWindow::buildControls() {
     cheatBox_ = new QLineEdit(ToQString(TextBox.text), this);
     cheatBox_->setObjectName(ToQString(TextBox.name));
     cheatBox_->setGeometry(ToQRect(TextBox.geometry));
-    cheatBox_->setMaxLength(std::numeric_limits<int>::max());
+    cheatBox_->setMaxLength(CheatBoxMaxLength);
     cheatBox_->setFont(TableFont(DefaultFont));
 
     for (const TimerRow& row : Timers) {

@@ -88,6 +88,13 @@ struct TimerRow {
     bool runningAtStart;
 };
 
+// Most characters the cheat box takes: Qt's own default. Qt's line edit lays its whole text
+// out again on every edit, so a keystroke costs time in proportion to the text: measured
+// with bench/tick_bench (a key and its Backspace in a bare QLineEdit) at 0.19 ms for 1 KiB,
+// 5.4 ms for 32 KiB and 225 ms for 1 MiB, which at 16 MiB froze the game for seconds a key
+// and took a gigabyte. At this length a keystroke stays within a few milliseconds.
+inline constexpr int CheatBoxMaxLength = 32767;
+
 // The window itself.
 inline constexpr std::string_view WindowName = "Form1";
 inline constexpr int DesignClientWidth = 798;
