@@ -5,7 +5,7 @@ add_executable(window_tests window_test.cpp window_fixture.h window_fixture.cpp)
 target_link_libraries(window_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
 klevunya_offscreen_tests(window_tests)
 gtest_discover_tests(window_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_WINDOW_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 
 # The same window on a double-density screen: same rectangles, double-size pictures.
@@ -14,7 +14,7 @@ add_test(NAME window_tests.double_density
         --gtest_filter=WindowTest.PicturesHaveTheirTableSizesAndLooks:WindowTest.Cursors*)
 set_tests_properties(window_tests.double_density PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2"
-    TIMEOUT ${KLEVUNYA_TEST_TIMEOUT})
+    TIMEOUT ${KLEVUNYA_WINDOW_TIMEOUT})
 # The cursors once more on a real X server, whose plugin reads hot spots its own way.
 if(NOT WIN32)
     add_test(NAME window_tests.double_density_x11
@@ -22,7 +22,7 @@ if(NOT WIN32)
             $<TARGET_FILE:window_tests> --gtest_filter=WindowTest.Cursors*)
     set_tests_properties(window_tests.double_density_x11 PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=xcb;QT_SCALE_FACTOR=2;KLEVUNYA_EXPECT_RATIO=2"
-        TIMEOUT ${KLEVUNYA_TEST_TIMEOUT})
+        TIMEOUT ${KLEVUNYA_WINDOW_TIMEOUT})
 endif()
 
 # Closing through the window system, in a real event loop; needs Qt's window-system interface.
@@ -31,7 +31,7 @@ target_link_libraries(window_close_tests PRIVATE klevunya_window Qt6::Test Qt6::
 set_target_properties(window_close_tests PROPERTIES AUTOMOC OFF)
 klevunya_offscreen_tests(window_close_tests)
 gtest_discover_tests(window_close_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_WINDOW_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
 
 # Bad input in the cheat box, and what the 1 ms watch allocates.
@@ -39,5 +39,5 @@ add_executable(cheat_box_tests cheat_box_test.cpp window_fixture.h window_fixtur
 target_link_libraries(cheat_box_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
 klevunya_offscreen_tests(cheat_box_tests)
 gtest_discover_tests(cheat_box_tests
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_TEST_TIMEOUT}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${KLEVUNYA_WINDOW_TIMEOUT}
     DISCOVERY_TIMEOUT 60)
