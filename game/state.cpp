@@ -61,12 +61,9 @@ double ToNumber(std::string_view text, std::string_view separator) {
             constexpr double largest = std::numeric_limits<double>::max();
             static const std::string largestText = ToText(largest, ".");
             const std::string_view text(first, static_cast<std::size_t>(last - first));
-            if (text == largestText) {
-                return largest;
-            }
-            if (text.size() == largestText.size() + 1 && text.front() == '-' &&
-                text.substr(1) == largestText) {
-                return -largest;
+            const bool negative = !text.empty() && text.front() == '-';
+            if (text.substr(negative ? 1 : 0) == largestText) {
+                return negative ? -largest : largest;
             }
         }
         return ec == std::errc() && ptr == last && std::isfinite(value) ? value : 0.0;

@@ -14,18 +14,14 @@
 
 namespace window {
 
-bool OutOfView(const QWidget* control) {
-    const QWidget* parent = control->parentWidget();
-    return parent != nullptr && !control->isWindow() &&
-           !parent->rect().intersects(control->geometry());
-}
-
 namespace {
 
-// The state every control reports, plus "not showing" while it is out of view; it still
-// takes the focus, since Tab reaches it.
+// The state every control reports, plus "not showing" while no part of it lies inside the
+// window's client area, as with the five buttons right of the narrowed window and the cheat
+// box below it; it still takes the focus, since Tab reaches it.
 QAccessible::State WithView(QAccessible::State state, const QWidget* control) {
-    if (OutOfView(control)) {
+    const QWidget* parent = control->parentWidget();
+    if (parent != nullptr && !parent->rect().intersects(control->geometry())) {
         state.offscreen = true;
     }
     return state;
@@ -108,7 +104,7 @@ class CheatBoxAccessible : public QAccessibleWidget,
         *start = *end = 0;
         if (index == 0 && box()->hasSelectedText()) {
             *start = box()->selectionStart();
-            *end = *start + box()->selectedText().size();
+            *end = *start + box()->selectionLength();
         }
     }
     int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }

@@ -4,13 +4,7 @@
 // separators, and controls out of view reported as not showing.
 #pragma once
 
-class QWidget;
-
 namespace window {
-
-// Whether no part of a control lies inside its window's client area, as with the five
-// buttons right of the narrowed window and the cheat box below it.
-bool OutOfView(const QWidget* control);
 
 // Installs the accessibility of the game's own kinds of control; safe to call again.
 void InstallAccessibility();

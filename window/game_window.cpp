@@ -84,7 +84,7 @@ QCursor FishCursor(qreal ratio) {
 // desktop gives the application or a kind of control reaches it.
 QFont TableFont(const FontSpec& spec) {
     if (spec.points <= 0) {
-        return GameFont(StandInFamily, DefaultPoints, false);
+        return DefaultGameFont();
     }
     return GameFont(spec.family, spec.points, spec.bold);
 }

@@ -66,12 +66,12 @@ void SetUpApplication(QApplication& app) {
     for (const char* face : {assets::SansRegular, assets::SansBold}) {
         QFontDatabase::addApplicationFont(QString::fromLatin1(face));
     }
-    QApplication::setFont(GameFont(StandInFamily, DefaultPoints, false));
+    QApplication::setFont(DefaultGameFont());
 }
 
 void StyleMessageBox(QMessageBox& box) {
     // A box is a window of its own and does not take the game window's fonts.
-    const QFont font = GameFont(StandInFamily, DefaultPoints, false);
+    const QFont font = DefaultGameFont();
     box.setFont(font);
     for (QWidget* child : box.findChildren<QWidget*>()) {
         child->setFont(font);
@@ -108,6 +108,10 @@ void SetUpPlatform() {
         qputenv("QT_QPA_PLATFORM", KLEVUNYA_PLATFORM_OPTIONS);
     }
 #endif
+}
+
+QFont DefaultGameFont() {
+    return GameFont(StandInFamily, DefaultPoints, false);
 }
 
 QFont GameFont(std::string_view family, double points, bool bold) {

@@ -22,6 +22,8 @@ QPalette FixedPalette();
 
 // A font of the tables: the design face is drawn with the stand-in, the same way everywhere.
 QFont GameFont(std::string_view family, double points, bool bold);
+// The font of the controls whose table rows give none, and of the message box.
+QFont DefaultGameFont();
 
 // Picks the platform options this build was made with (on Windows the FreeType font engine,
 // which draws the embedded face as Linux does) unless QT_QPA_PLATFORM names others; call
