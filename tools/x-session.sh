@@ -1,0 +1,148 @@
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Shared start-up of a virtual X session for the scripts that drive the real game: a private
+# Xvfb, optionally a window manager, the game, its window, closing it, and the layout's points.
+# Source it from bash; it defines functions and variables only, and sets no trap of its own:
+# the caller's EXIT trap calls xsession_stop.
+#
+#   xsession_start [--wm] [--screen WxHxD]  a display (and openbox); exports DISPLAY and
+#                                           QT_QPA_PLATFORM=xcb
+#   xsession_launch LOG COMMAND...          starts the game in the background; sets xsession_game
+#   xsession_wait_window SECONDS SEARCH...  waits for the game's first shown window, found by
+#                                           `xdotool search --onlyvisible SEARCH...`; sets
+#                                           xsession_wid
+#   xsession_close SECONDS                  the window manager's close request on xsession_wid,
+#                                           then waits for the game to end; sets xsession_status
+#   xsession_track PID                      one more process for xsession_stop to end
+#   xsession_stop                           ends every process started here, last first
+#   xsession_points TOOL [RUNNER]           reads the layout's rows from the layout-points tool
+#   xsession_point NAME                     "X Y": the centre of a control, in client pixels
+#   xsession_rect NAME                      "X Y W H": its rectangle, in client pixels
+# Every function prints its reason to stderr and returns 1 when it fails; none exits.
+
+xsession_pids=()
+xsession_game=
+xsession_wid=
+xsession_status=
+declare -gA xsession_rows=()
+
+xsession_track() {
+    xsession_pids+=("$1")
+}
+
+xsession_start() {
+    local wm= screen=1024x768x24
+    while (($#)); do
+        case "$1" in
+            --wm) wm=1 ;;
+            --screen) screen=$2; shift ;;
+            *) echo "xsession_start: unknown option $1" >&2; return 1 ;;
+        esac
+        shift
+    done
+    local tool
+    for tool in Xvfb xdotool ${wm:+openbox wmctrl}; do
+        command -v "$tool" >/dev/null || { echo "missing $tool; run tools/setup.sh" >&2; return 1; }
+    done
+    # The server picks a free display number and writes it back on the descriptor.
+    local fifo
+    fifo=$(mktemp -u)
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" 2>/dev/null &
+    xsession_track $!
+    local number=
+    # The read only keeps a server that never starts from hanging the caller.
+    read -r -t 30 number <"$fifo" || true
+    rm -f "$fifo"
+    [[ -n "$number" ]] || { echo "Xvfb did not start" >&2; return 1; }
+    export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
+    unset WAYLAND_DISPLAY
+    if [[ -n "$wm" ]]; then
+        openbox --sm-disable >/dev/null 2>&1 &
+        xsession_track $!
+        local _
+        for _ in $(seq 100); do
+            wmctrl -m >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        echo "the window manager did not start" >&2
+        return 1
+    fi
+}
+
+xsession_launch() {
+    local log=$1
+    shift
+    "$@" 2>"$log" &
+    xsession_game=$!
+    xsession_track "$xsession_game"
+}
+
+xsession_wait_window() {
+    local seconds=$1
+    shift
+    local end=$((SECONDS + seconds))
+    xsession_wid=
+    # Polled rather than --sync, so that a game that dies early is noticed at once.
+    while ((SECONDS < end)); do
+        xsession_wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
+        [[ -n "$xsession_wid" ]] && return 0
+        kill -0 "$xsession_game" 2>/dev/null || { echo "the game ended before its window showed" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "no window within $seconds s" >&2
+    return 1
+}
+
+xsession_close() {
+    local seconds=$1 _
+    xsession_status=
+    wmctrl -i -c "$xsession_wid"
+    for _ in $(seq $((seconds * 10))); do
+        kill -0 "$xsession_game" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$xsession_game" 2>/dev/null; then
+        echo "still running $seconds s after the close request" >&2
+        return 1
+    fi
+    xsession_status=0
+    wait "$xsession_game" || xsession_status=$?
+}
+
+xsession_stop() {
+    local i
+    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+        kill "${xsession_pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
+        wait "${xsession_pids[i]}" 2>/dev/null || true
+    done
+    xsession_pids=()
+}
+
+xsession_points() {
+    local tool=$1 runner=${2:-} name x y w h cx cy
+    xsession_rows=()
+    # One run for all rows: under Wine each start of the tool costs a second or so.
+    while read -r name x y w h cx cy; do
+        xsession_rows[$name]="$x $y $w $h $cx $cy"
+    done < <(${runner:+"$runner"} "$tool" | tr -d '\r')
+    ((${#xsession_rows[@]} > 0)) || { echo "no layout rows from $tool" >&2; return 1; }
+}
+
+xsession_point() {
+    local row=${xsession_rows[$1]:-}
+    [[ -n "$row" ]] || { echo "no control $1 in the layout" >&2; return 1; }
+    local x y w h cx cy
+    read -r x y w h cx cy <<<"$row"
+    echo "$cx $cy"
+}
+
+xsession_rect() {
+    local row=${xsession_rows[$1]:-}
+    [[ -n "$row" ]] || { echo "no control $1 in the layout" >&2; return 1; }
+    local x y w h cx cy
+    read -r x y w h cx cy <<<"$row"
+    echo "$x $y $w $h"
+}
