@@ -9,7 +9,9 @@
 #   screenshot-fishing.png, screenshot-fishing@2x.png  the fourth tick of a fishing trip
 # and, for comparing by eye, build/screenshot-qt6ct-14pt.png: the opening under the qt6ct
 # desktop theme set to a 14-point serif font, which must look exactly like the plain one.
-# The game binary is build/app/klevunya unless KLEVUNYA_BIN names another; build it first.
+# The game binary is build/app/klevunya unless KLEVUNYA_BIN names another, and the places of
+# the controls come from build/tools/layout/klevunya_layout_points unless KLEVUNYA_LAYOUT_POINTS
+# names another; build both first (cmake --build build).
 #
 # The fishing draws are the same on every run, so the fourth tick always shows the yellow
 # fish `label1` with 46 worms left. The shot is taken about 1.35 s after the click, in the
@@ -20,27 +22,24 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 out="${1:-docs}"
 bin="${KLEVUNYA_BIN:-build/app/klevunya}"
+points="${KLEVUNYA_LAYOUT_POINTS:-build/tools/layout/klevunya_layout_points}"
 [[ -x "$bin" ]] || { echo "no game binary at $bin; build target klevunya first" >&2; exit 1; }
-for tool in Xvfb openbox xdotool import compare convert; do
+[[ -x "$points" ]] || { echo "no layout tool at $points; build klevunya_layout_points" >&2; exit 1; }
+source tools/x-session.sh
+for tool in import compare convert; do
     command -v "$tool" >/dev/null || { echo "missing $tool; run tools/setup.sh" >&2; exit 1; }
 done
 mkdir -p "$out"
 
 work="$(mktemp -d)"
-pids=()
-stop_all() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    pids=()
-}
-trap 'stop_all; rm -rf "$work"' EXIT
+trap 'xsession_stop; rm -rf "$work"' EXIT
 
 # Places in design pixels: the click on Command1's centre, the pond left of the panel, and
 # the rectangle (x y w h) of the fish the fourth tick shows.
-click_x=608 click_y=452
+xsession_points "$points"
+read -r click_x click_y <<<"$(xsession_point Command1)"
 pond="0 0 528 520"
-fish="192 320 165 104"
+fish=$(xsession_rect label1)
 
 # Prints a checksum of the pixels of IMAGE (taken at SCALE) inside RECT, with the rectangle
 # MASK painted over first when given.
@@ -61,18 +60,10 @@ pixels() {
 # Starts a display, a window manager and the game at SCALE; sets `wid`.
 start_game() {
     local scale=$1
-    Xvfb -displayfd 3 -screen 0 "$((1024 * scale))x$((768 * scale))x24" -nolisten tcp \
-        3>"$work/display" 2>/dev/null &
-    pids+=($!)
-    for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-    export DISPLAY=":$(cat "$work/display")"
-    : >"$work/display"
-    openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    sleep 1
-    QT_SCALE_FACTOR=$scale "${game_env[@]}" "$bin" 2>/dev/null &
-    pids+=($!)
-    wid="$(timeout 20 xdotool search --sync --onlyvisible --classname klevunya | head -n 1)"
+    xsession_start --wm --screen "$((1024 * scale))x$((768 * scale))x24"
+    xsession_launch /dev/null "${game_env[@]}" QT_SCALE_FACTOR="$scale" "$bin"
+    xsession_wait_window 20 --classname klevunya
+    wid=$xsession_wid
     # Let the first paint finish.
     sleep 1
 }
@@ -94,7 +85,7 @@ shoot() {
         xdotool mousemove --window "$wid" $((click_x * scale)) $((click_y * scale)) click 1
         sleep 1.25
         capture "$work/fishing.png"
-        stop_all
+        xsession_stop
 
         # The fish is up, and nothing else in the pond has changed.
         if [[ "$(pixels "$work/opening.png" "$scale" "$fish")" != \
@@ -128,7 +119,7 @@ CONF
     game_env=(env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config")
     start_game 1
     capture build/screenshot-qt6ct-14pt.png
-    stop_all
+    xsession_stop
     game_env=(env)
     if [[ "$(pixels build/screenshot-qt6ct-14pt.png 1 "0 0 672 520")" == \
           "$(pixels "$out/screenshot.png" 1 "0 0 672 520")" ]]; then

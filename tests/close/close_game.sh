@@ -5,53 +5,42 @@
 # then closes the window through the window manager's close request: the process must end at
 # once with status 0. While a message box is open, a close request must leave the window and
 # its box both on screen.
-# Usage: close_game.sh GAME_BINARY STATE
-# States: ashore, fishing, drying, box-answered, close-under-box, out-of-worms-stacked.
+# Usage: close_game.sh GAME_BINARY LAYOUT_POINTS STATE
+# LAYOUT_POINTS is the klevunya_layout_points tool, which names the controls' places.
+# States: ashore (also checks the caption), fishing, drying, box-answered, close-under-box, out-of-worms-stacked.
 set -euo pipefail
-bin=$1 state=$2
-for tool in Xvfb openbox xdotool wmctrl import md5sum; do
+bin=$1 points=$2 state=$3
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
+for tool in import md5sum xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool; run tools/setup.sh" >&2; exit 1; }
 done
 
 work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'xsession_stop; rm -rf "$work"' EXIT
 fail() {
     echo "FAIL ($state): $*" >&2
     [[ -s "$work/game.log" ]] && sed 's/^/  game: /' "$work/game.log" >&2
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
-wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
-
-"$bin" 2>"$work/game.log" &
-game=$!
-pids+=("$game")
+xsession_start --wm || fail "no X session"
+xsession_points "$points" || fail "no layout"
+xsession_launch "$work/game.log" "$bin"
+game=$xsession_game
 # The waits below only keep a broken game from hanging the test; no timing is checked.
-wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1 || true)
-[[ -n "$wid" ]] || fail "no window"
+xsession_wait_window 30 --pid "$game" || fail "no window"
+wid=$xsession_wid
 sleep 0.5
 
-# Places in the client area (the layout's coordinates).
-command1="608 452" command4="608 476" command5="604 176" command6="604 204" command13="600 356"
-label14="544 232 121 25"
-# One spot inside each catchable fish, clear of every control above it.
-fish_spots=("274 372" "406 169" "156 471" "434 324" "116 62")
+# Places in the client area, by control.
+command1=$(xsession_point Command1) command4=$(xsession_point Command4)
+command5=$(xsession_point Command5) command6=$(xsession_point Command6)
+command13=$(xsession_point Command13)
+go_button=$(xsession_rect Command1) leave_button=$(xsession_rect Command4)
+label14=$(xsession_rect Label14)
+# One spot inside each catchable fish: its centre, clear of every control above it.
+fish_spots=()
+for fish in label1 label2 label3 label4 label5; do fish_spots+=("$(xsession_point "$fish")"); done
 
 click() { xdotool mousemove --window "$wid" $1 click 1; }
 # A checksum of what a rectangle (x y w h) of the window shows.
@@ -95,15 +84,20 @@ wait_changed() {
     fail "$what never showed"
 }
 
-go_button_opening=$(look 544 440 129 25)
-leave_button_opening=$(look 544 464 129 25)
+go_button_opening=$(look $go_button)
+leave_button_opening=$(look $leave_button)
 countdown_opening=$(look $label14)
 
 case "$state" in
-    ashore) ;;
+    ashore)
+        # The caption as the window manager sees it: exactly the game's, nothing appended.
+        expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
+        caption=$(LC_ALL=C.UTF-8 xprop -id "$wid" _NET_WM_NAME | sed -e 's/^[^"]*"//' -e 's/"$//')
+        [[ "$caption" == "$expected" ]] || fail "the window manager sees the caption '$caption'"
+        ;;
     fishing)
         click "$command1"
-        wait_changed "the enabled leave button" "$leave_button_opening" "544 464 129 25"
+        wait_changed "the enabled leave button" "$leave_button_opening" "$leave_button"
         ;;
     drying)
         # The draws repeat on every run, and a catchable fish is up within the first second.
@@ -144,18 +138,14 @@ case "$state" in
         wait_boxes 1 50
         wait_boxes 2 150
         answer_all
-        wait_changed "the disabled go button" "$go_button_opening" "544 440 129 25"
-        [[ "$(look 544 464 129 25)" != "$leave_button_opening" ]] ||
+        wait_changed "the disabled go button" "$go_button_opening" "$go_button"
+        [[ "$(look $leave_button)" != "$leave_button_opening" ]] ||
             fail "the leave button is not enabled after the worms ran out"
         ;;
     *) fail "unknown state" ;;
 esac
 
 kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
-wmctrl -i -c "$wid"
-for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "still running 10 s after the close request"
-status=0
-wait "$game" || status=$?
-[[ "$status" -eq 0 ]] || fail "the game ended with status $status"
+xsession_close 10 || fail "still running 10 s after the close request"
+[[ "$xsession_status" -eq 0 ]] || fail "the game ended with status $xsession_status"
 echo "PASS ($state): closed at once with status 0"

@@ -18,27 +18,14 @@ program=$scratch/prefix/bin/${exec%% *}
 [[ -n "$wm_class" ]] || { echo "FAIL: no StartupWMClass in $desktop" >&2; exit 1; }
 [[ -x "$program" ]] || { echo "FAIL: Exec=$exec is not installed" >&2; exit 1; }
 
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$scratch/display" ]] && break; sleep 0.1; done
-[[ -s "$scratch/display" ]] || { echo "FAIL: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$scratch/display")" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
-
-"$program" 2>"$scratch/game.log" &
-game=$!
-pids+=("$game")
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
+trap xsession_stop EXIT
+xsession_start || { fail "no X session"; finish; }
+xsession_launch "$scratch/game.log" "$program"
 # The wait only guards against a game that never shows a window.
-wid=$(timeout 30 xdotool search --sync --onlyvisible --pid "$game" | head -n 1 || true)
-[[ -n "$wid" ]] || { cat "$scratch/game.log" >&2; echo "FAIL: no window from $program" >&2; exit 1; }
+xsession_wait_window 30 --pid "$xsession_game" ||
+    { cat "$scratch/game.log" >&2; fail "no window from $program"; finish; }
+wid=$xsession_wid
 
 # WM_CLASS(STRING) = "instance", "class"
 line=$(xprop -id "$wid" WM_CLASS)
