@@ -7,7 +7,8 @@
 #
 #   xsession_start [--wm] [--screen WxHxD]  a display (and openbox); exports DISPLAY and
 #                                           QT_QPA_PLATFORM=xcb
-#   xsession_launch LOG COMMAND...          starts the game in the background; sets xsession_game
+#   xsession_launch LOG COMMAND...          starts the game in the background, its output in
+#                                           LOG; sets xsession_game
 #   xsession_wait_window SECONDS SEARCH...  waits for the game's first shown window, found by
 #                                           `xdotool search --onlyvisible SEARCH...`; sets
 #                                           xsession_wid
@@ -73,7 +74,7 @@ xsession_start() {
 xsession_launch() {
     local log=$1
     shift
-    "$@" 2>"$log" &
+    "$@" >"$log" 2>&1 &
     xsession_game=$!
     xsession_track "$xsession_game"
 }

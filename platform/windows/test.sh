@@ -12,26 +12,20 @@ export KLEVUNYA_WINDOWS_BUILD="$build"
 
 "$here/build.sh"
 
+source "$root/tools/x-session.sh"
 work="$(mktemp -d)"
-pids=()
 cleanup() {
     WINEPREFIX="$build/wineprefix" /usr/lib/wine/wineserver -k 2>/dev/null || true
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    xsession_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
 # One virtual display with a window manager for the whole suite, large enough for the
 # window at 200 %.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
-unset WAYLAND_DISPLAY
-openbox --sm-disable >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+xsession_start --wm --screen 1920x1200x24 || exit 1
+# The Windows programs pick their own platform plugin.
+unset QT_QPA_PLATFORM
 
 export KLEVUNYA_WINEPREFIX="$build/wineprefix"
 "$here/wine-prefix.sh" "$KLEVUNYA_WINEPREFIX"
@@ -46,6 +40,7 @@ WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
 
 if [[ "${1:-}" == "--screenshots" ]]; then
     bash "$here/tests/smoke.sh" "$build/dist/klevunya.exe" "$here/wine-run.sh" \
+        "$build/tools/layout/klevunya_layout_points.exe" \
         "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$work/shots"
     cp "$work/shots/opening.png" "$root/docs/screenshot-windows.png"
     cp "$work/shots/fishing.png" "$root/docs/screenshot-windows-fishing.png"

@@ -51,7 +51,7 @@ class MouseCounter : public QObject {
 
 struct BurstCase {
     const char* name;
-    const char* button;      // Command2 buys worms, Command3 sells fish
+    const char* button;       // Command2 buys worms, Command3 sells fish
     std::vector<int> groups;  // clicks 1 ms apart, the groups a double-click interval apart
 };
 
@@ -79,8 +79,9 @@ class ClickBurstTest : public window_test::WindowTest,
             const double before = Budget();
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(box, QString::fromUtf8(game::CheatCode.data(),
-                                                    static_cast<qsizetype>(game::CheatCode.size())));
+            QTest::keyClicks(box,
+                             QString::fromUtf8(game::CheatCode.data(),
+                                               static_cast<qsizetype>(game::CheatCode.size())));
             Fire(Timer("Timer4"));
             ASSERT_EQ(Budget(), before + 1000);
         }
@@ -120,9 +121,8 @@ TEST_P(ClickBurstTest, EveryPressAndReleaseIsOneDeal) {
     const std::int64_t fish0 = s().Fish;
 
     const auto& rows = window::Buttons;
-    const auto row = std::find_if(rows.begin(), rows.end(), [&](const window::ButtonRow& r) {
-        return r.name == button;
-    });
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [&](const window::ButtonRow& r) { return r.name == button; });
     ASSERT_NE(row, rows.end());
     const window::Rect& g = row->geometry;
     MouseCounter seen;
@@ -130,15 +130,21 @@ TEST_P(ClickBurstTest, EveryPressAndReleaseIsOneDeal) {
 
     // xdotool clicks without --window go through XTEST at the pointer, as a mouse would.
     const int gapMs = QGuiApplication::styleHints()->mouseDoubleClickInterval() + 300;
-    QStringList args{"mousemove",      "--window",
-                     QString::number(w().winId()), QString::number(g.x + g.w / 2),
-                     QString::number(g.y + g.h / 2), "sleep",
+    QStringList args{"mousemove",
+                     "--window",
+                     QString::number(w().winId()),
+                     QString::number(g.x + g.w / 2),
+                     QString::number(g.y + g.h / 2),
+                     "sleep",
                      "0.3"};
     for (std::size_t i = 0; i < c.groups.size(); ++i) {
         if (i > 0) {
             args << "sleep" << QString::number(gapMs / 1000.0);
         }
-        args << "click" << "--repeat" << QString::number(c.groups[i]) << "--delay" << "1" << "1";
+        args << "click"
+             << "--repeat" << QString::number(c.groups[i]) << "--delay"
+             << "1"
+             << "1";
     }
     QProcess xdotool;
     xdotool.start("xdotool", args);

@@ -4,14 +4,16 @@
 # The real klevunya.exe under Wine on the virtual display that platform/windows/test.sh
 # starts: it opens with the exact caption at its size, going fishing shows fish, the web-site
 # button reaches the desktop's opener, and closing the window ends it with status 0.
-# Usage: smoke.sh [--dpi DPI REEF@2X.PNG] KLEVUNYA.EXE WINE-RUN WEB-SITE-HOST [SHOT-DIR]
+# Usage: smoke.sh [--dpi DPI REEF@2X.PNG] KLEVUNYA.EXE WINE-RUN LAYOUT-POINTS WEB-SITE-HOST [SHOT-DIR]
+# LAYOUT-POINTS is klevunya_layout_points.exe, run under Wine, which names the controls' places.
 # With --dpi, Windows runs the display at DPI (144 is 150 %, 192 is 200 %): the window must
 # grow with it, and at 200 % the reef must be the double-size picture, pixel for pixel.
 # With SHOT-DIR, the opening and a mid-trip view are saved there as PNG files.
 set -euo pipefail
 dpi=96 reef2x=
 if [[ "${1:-}" == "--dpi" ]]; then dpi=$2 reef2x=$3; shift 3; fi
-exe=$1 wine_run=$2 host=$3 shots=${4:-}
+exe=$1 wine_run=$2 points=$3 host=$4 shots=${5:-}
+source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for tool in xdotool xprop xwininfo wmctrl import compare md5sum; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool" >&2; exit 1; }
 done
@@ -19,14 +21,13 @@ done
 wmctrl -m >/dev/null 2>&1 || { echo "FAIL: no window manager on $DISPLAY" >&2; exit 1; }
 
 work=$(mktemp -d)
-game=
 # Windows reads the display's density from the user's registry when a program starts.
 set_dpi() {
     "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
         >/dev/null 2>&1 || { echo "FAIL: cannot set the display density" >&2; exit 1; }
 }
 cleanup() {
-    [[ -n "$game" ]] && kill "$game" 2>/dev/null || true
+    xsession_stop
     [[ "$dpi" -ne 96 ]] && set_dpi 96
     rm -rf "$work"
 }
@@ -51,18 +52,13 @@ export PATH="$work/bin:$PATH"
 # Layout coordinates to the display's pixels.
 px() { echo $(( ($1 * dpi + 48) / 96 )); }
 
-"$wine_run" "$exe" >"$work/game.log" 2>&1 &
-game=$!
+xsession_points "$points" "$wine_run" || fail "no layout places from $points"
+xsession_launch "$work/game.log" "$wine_run" "$exe"
+game=$xsession_game
 expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
 # The waits only keep a broken program from hanging the test; no timing is checked.
-wid=
-for _ in $(seq 300); do
-    wid=$(xdotool search --onlyvisible --name '^Клевуня ' 2>/dev/null | head -n 1 || true)
-    [[ -n "$wid" ]] && break
-    kill -0 "$game" 2>/dev/null || fail "the game ended before its window showed"
-    sleep 0.1
-done
-[[ -n "$wid" ]] || fail "no window within 30 s"
+xsession_wait_window 30 --name '^Клевуня ' || fail "no window"
+wid=$xsession_wid
 sleep 1
 
 # xprop writes non-ASCII text as escapes unless its locale is a UTF-8 one.
@@ -101,7 +97,7 @@ fi
 
 click() {
     local x y
-    read -r x y <<<"$1"
+    read -r x y <<<"$(xsession_point "$1")"
     xdotool mousemove --window "$wid" "$(px "$x")" "$(px "$y")" click 1
 }
 look() { import -window "$wid" -crop "$1" +repage rgb:- 2>/dev/null | md5sum; }
@@ -110,7 +106,7 @@ look() { import -window "$wid" -crop "$1" +repage rgb:- 2>/dev/null | md5sum; }
 # Command1: a fish shows over the pond 300 ms later, and one is up at every moment after.
 pond="$(px 528)x$(px 520)+0+0"
 ashore=$(look "$pond")
-click "608 452"
+click Command1
 seen=
 for _ in $(seq 50); do
     sleep 0.2
@@ -121,7 +117,7 @@ done
 echo "fishing: the pond shows fish"
 
 # Command8.
-click "608 504"
+click Command8
 for _ in $(seq 150); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
 [[ -s "$work/opened" ]] || fail "the web-site button reached no opener within 15 s"
 # Windows writes the site's root with its slash; both name the same page.
@@ -129,11 +125,6 @@ grep -qxE "https://${host//./\\.}/?" "$work/opened" || fail "the opener was give
 echo "web site: the opener was given https://$host"
 
 kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
-wmctrl -i -c "$wid"
-for _ in $(seq 150); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$game" 2>/dev/null && fail "still running 15 s after the close request"
-status=0
-wait "$game" || status=$?
-game=
-[[ "$status" -eq 0 ]] || fail "the game ended with status $status"
+xsession_close 15 || fail "still running 15 s after the close request"
+[[ "$xsession_status" -eq 0 ]] || fail "the game ended with status $xsession_status"
 echo "PASS: closed at once with status 0"
