@@ -1,88 +1,138 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the game against a bare Qt floor program under Xvfb and prints one table.
+# Measures the game against a bare Qt floor program on a private Xvfb and prints one table.
 #
-#   bench/run.sh [--runs N] [--build-dir DIR]   the whole benchmark, about eight minutes
-#   bench/run.sh --quick [--build-dir DIR]      every piece once and briefly; checks nothing
-#                                               about time, only that every piece runs
+#   bench/run.sh [--pairs N] [--build-dir DIR] [--raw FILE]   the whole benchmark, about
+#                                                              fourteen minutes
+#   bench/run.sh --quick [--build-dir DIR] [--raw FILE]       every piece once and briefly;
+#                                                              checks nothing about time
 #
-# Whole-process figures come from the programs as shipped (build/app/klevunya beside
-# bench_floor), alternating game and floor: CPU from /proc/<pid>/task/*/schedstat (all
-# threads), peak RSS from VmHWM, the trip started by an xdotool click on Command1. Paints,
-# start-up and time keeping come from bench_harness, which builds the same window in an
-# instrumented program. Exit status: 0 when every figure holds (always, with --quick).
+# Method. Every figure against the floor comes from pairs: one game run and one floor run,
+# back to back, the order alternating from pair to pair, so that a change in the machine's
+# load or a warm cache falls on both sides alike. Each pair gives one ratio (or one
+# difference, for memory); the table shows the median over the pairs and a distribution-free
+# interval for that median: order statistics chosen from the binomial distribution so that it
+# covers the true median at least 95 % of the time, with no assumption about the shape of the
+# noise. A target holds only when the interval's upper end meets it.
+#
+# The figures. Start-up: bench_first_frame, outside the process, from exec until the X server
+# has seen drawing over the whole window (see bench/first_frame/main.cpp). CPU, threads and
+# memory: the programs as shipped (build/app/klevunya beside bench_floor): CPU from
+# /proc/<pid>/task/*/schedstat summed over all threads, 10 s ashore and then 10 s from an
+# xdotool click on Command1, thread names from /proc/<pid>/task/*/comm in the trip, peak RSS
+# from VmHWM. Paints and time keeping: bench_harness, the same window built in an instrumented
+# program. Every figure of every run goes to the raw file (default BUILD/bench-raw.tsv), one
+# "section index order program figure value" line each.
+#
+# Exit status: 0 when every target holds (always, with --quick).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 
 quick=0
-runs=5
+pairs=12
 build="$root/build-bench"
-inside=0
-args=("$@")
+raw=""
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --quick) quick=1 ;;
-        --runs) runs="$2"; shift ;;
+        --pairs) pairs="$2"; shift ;;
         --build-dir) build="$(realpath -m "$2")"; shift ;;
-        --inside) inside=1 ;;
-        *) echo "usage: bench/run.sh [--quick] [--runs N] [--build-dir DIR]" >&2; exit 2 ;;
+        --raw) raw="$(realpath -m "$2")"; shift ;;
+        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--build-dir DIR] [--raw FILE]" >&2; exit 2 ;;
     esac
     shift
 done
-if [[ "$runs" -lt 1 ]]; then
-    echo "bench/run.sh: --runs must be at least 1" >&2
+if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [[ "$pairs" -lt 1 ]]; then
+    echo "bench/run.sh: --pairs must be a whole number of at least 1" >&2
     exit 2
 fi
+[[ -n "$raw" ]] || raw="$build/bench-raw.tsv"
 
-targets=(klevunya bench_floor bench_harness quantity_bench tick_bench)
-
-if [[ $inside -eq 0 ]]; then
-    if [[ ! -f "$build/CMakeCache.txt" ]]; then
-        cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-            -DKLEVUNYA_BENCH=ON >/dev/null
-    fi
-    cmake --build "$build" --target "${targets[@]}"
-    # A private X server, so that nothing else draws, moves the pointer or takes the focus.
-    exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$0" "${args[@]}" --inside
+targets=(klevunya bench_floor bench_harness bench_first_frame quantity_bench tick_bench)
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKLEVUNYA_BENCH=ON >/dev/null
 fi
+cmake --build "$build" --target "${targets[@]}"
 
 game="$build/app/klevunya"
 floor="$build/bench/bench_floor"
 harness="$build/bench/bench_harness"
-for program in "$game" "$floor" "$harness" "$build/bench/quantity_bench" "$build/bench/tick_bench"; do
+watcher="$build/bench/bench_first_frame"
+for program in "$game" "$floor" "$harness" "$watcher" "$build/bench/quantity_bench" \
+    "$build/bench/tick_bench"; do
     [[ -x "$program" ]] || { echo "bench/run.sh: $program was not built" >&2; exit 1; }
 done
 
+fail() { echo "bench/run.sh: $*" >&2; exit 1; }
+
+scratch="$(mktemp -d)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
-scratch="$(mktemp -d)"
-trap 'rm -rf "$XDG_RUNTIME_DIR" "$scratch"' EXIT
+xvfb_pid=""
+cleanup() {
+    [[ -z "$xvfb_pid" ]] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$XDG_RUNTIME_DIR" "$scratch"
+}
+trap cleanup EXIT
+
+# A private X server with no window manager, so that nothing else draws, moves the pointer
+# or takes the focus, and the top-level window is the client area. It names its own display.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
+    >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for ((i = 0; i < 100; i++)); do
+    [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
+    sleep 0.1
+done
+[[ $(wc -l <"$scratch/display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
+DISPLAY=":$(head -n 1 "$scratch/display")"
+export DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 if [[ $quick -eq 1 ]]; then
-    runs=1; settle=0.5; window_s=1; startups=1; harness_idle_ms=1000; harness_ticks=3
+    pairs=1; startups=1; harness_runs=1; settle=0.5; window_s=1
+    harness_idle_ms=1000; harness_ticks=3; frame_settle_ms=100
     micro=(--benchmark_min_time=0.01)
 else
-    settle=2; window_s=10; startups=31; harness_idle_ms=10000; harness_ticks=-1
-    # Interleaved repetitions, so that a change in the machine's load hits both sides alike.
+    startups=31; harness_runs=3; settle=1; window_s=10
+    harness_idle_ms=10000; harness_ticks=-1; frame_settle_ms=300
+    # Interleaved repetitions, so that a change in the machine's load hits all alike.
     micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true)
 fi
 
-# Where Command1 lies in the client area: its top-left corner plus half its size.
-click_x=$((544 + 64))
-click_y=$((440 + 12))
-park_pointer() { xdotool mousemove 1020 760; }
+mkdir -p "$(dirname "$raw")"
+printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"
+record() { printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$raw"; }
 
-fail() { echo "bench/run.sh: $*" >&2; exit 1; }
-
-median() {
-    printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 }
-        END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
 calc() { awk "BEGIN { printf \"%.${2:-3}f\", $1 }"; }
+holds() { awk "BEGIN { exit !($1) }" && echo 1 || echo 0; }
+value_of() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }'; }
+
+# "median low high coverage" of the values given: the sample median and the widest-needed
+# order statistics x(k), x(n+1-k) whose binomial coverage of the true median is at least
+# 95 %; with fewer than 6 values no such pair exists and the whole range stands in, with its
+# own (lower) coverage.
+summary() {
+    printf '%s\n' "$@" | sort -g | awk '
+        { v[NR] = $1 }
+        END {
+            n = NR
+            med = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+            k = 0; tail = 0; c = 1; p = 0.5 ^ n
+            for (j = 0; j < n; j++) {
+                if (j > 0) c = c * (n - j + 1) / j
+                if (tail + c * p > 0.025) break
+                tail += c * p; k = j + 1
+            }
+            if (k == 0) { k = 1; tail = p }
+            printf "%.6g %.6g %.6g %.1f\n", med, v[k], v[n + 1 - k], 100 * (1 - 2 * tail)
+        }'
+}
 
 # CPU nanoseconds of every thread of a process so far; clock ticks from stat where the
 # kernel keeps no schedstat.
@@ -99,9 +149,34 @@ cpu_ns() {
     echo "$total"
 }
 
-# Runs one program: settles, counts idle CPU, clicks where Command1 is, counts CPU again,
-# reads peak RSS. Prints "idle_s trip_s hwm_kib". With check_trip, waits for the message
-# box that ends a 50-worm trip, proving that the click started one.
+# The sorted names of a process's threads, spaces made underscores, joined by commas; the
+# main thread, named after the program, is "main".
+thread_names() {
+    local task names=()
+    for task in /proc/"$1"/task/*; do
+        if [[ "${task##*/}" == "$1" ]]; then
+            names+=(main)
+        else
+            names+=("$(tr ' ' _ <"$task/comm" 2>/dev/null)")
+        fi
+    done
+    printf '%s\n' "${names[@]}" | sort | paste -sd, -
+}
+
+# A list of thread names for reading: "QXcbEventQueue,Thread_(pooled)×8,main".
+compact_names() {
+    tr ',' '\n' <<<"$1" | uniq -c | awk '{ printf "%s%s%s", (NR > 1 ? "," : ""), $2, ($1 > 1 ? "×" $1 : "") }'
+}
+
+# Where Command1 lies in the client area: its top-left corner plus half its size.
+click_x=$((544 + 64))
+click_y=$((440 + 12))
+park_pointer() { xdotool mousemove 1020 760; }
+
+# Runs one program: settles, counts idle CPU, clicks where Command1 is, counts CPU again
+# and reads the threads at the end of that count, while the trip still runs; reads peak RSS.
+# Prints "idle_s trip_s hwm_kib threads names". With check_trip, waits for the message box
+# that ends a 50-worm trip, proving that the click started one.
 measure_process() {
     local program="$1" check_trip="$2"
     park_pointer
@@ -112,12 +187,13 @@ measure_process() {
         true
     [[ -n "$wid" ]] || { kill "$pid" 2>/dev/null; fail "no window from $program"; }
     sleep "$settle"
-    local c0 c1 c2 c3 hwm clicked
+    local c0 c1 c2 c3 hwm clicked names
     c0=$(cpu_ns "$pid"); sleep "$window_s"; c1=$(cpu_ns "$pid")
     xdotool mousemove --window "$wid" "$click_x" "$click_y" click 1
     park_pointer
     clicked=$(date +%s%N)
     c2=$(cpu_ns "$pid"); sleep "$window_s"; c3=$(cpu_ns "$pid")
+    names=$(thread_names "$pid")
     hwm=$(awk '/^VmHWM:/ { print $2 }' /proc/"$pid"/status)
     if [[ "$check_trip" -eq 1 ]]; then
         # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
@@ -137,17 +213,9 @@ measure_process() {
     fi
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(calc "($c1 - $c0) / 1e9" 4) $(calc "($c3 - $c2) / 1e9" 4) $hwm"
+    echo "$(calc "($c1 - $c0) / 1e9" 4) $(calc "($c3 - $c2) / 1e9" 4) $hwm" \
+        "$(tr ',' '\n' <<<"$names" | wc -l) $names"
 }
-
-# Runs the harness and prints its "key value" lines.
-run_harness() {
-    local out
-    out=$(KLEVUNYA_BENCH_T0=$(date +%s%N) "$harness" "$@") ||
-        fail "bench_harness $* failed"
-    echo "$out"
-}
-value_of() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }'; }
 
 # Median real time in ns of every benchmark in a Google Benchmark JSON file, as "name value".
 bench_medians() {
@@ -166,7 +234,13 @@ bench_medians() {
         }' "$1"
 }
 
-echo "Measuring on $(nproc) cores; $( [[ $quick -eq 1 ]] && echo quick run || echo "$runs runs of each" )." >&2
+# Which program of pair i goes first: the game in even pairs, the floor in odd ones.
+order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
+
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+started=$(date +%s)
+echo "Measuring on $(nproc) cores, load average $load_before;" \
+    "$( [[ $quick -eq 1 ]] && echo quick run || echo "$pairs process pairs, $startups start-up pairs" )." >&2
 
 # 1. Micro-benchmarks.
 "$build/bench/quantity_bench" "${micro[@]}" --benchmark_out="$scratch/quantity.json" \
@@ -176,7 +250,10 @@ echo "Measuring on $(nproc) cores; $( [[ $quick -eq 1 ]] && echo quick run || ec
 grep -q '"error_occurred": true' "$scratch/quantity.json" "$scratch/tick.json" &&
     fail "a micro-benchmark reported an error: $(grep -h error_message "$scratch"/*.json)"
 declare -A micro_ns
-while read -r name ns; do micro_ns[$name]=$ns; done < <(bench_medians "$scratch/quantity.json"; bench_medians "$scratch/tick.json")
+while read -r name ns; do
+    micro_ns[$name]=$ns
+    record micro 0 - - "$name" "$ns"
+done < <(bench_medians "$scratch/quantity.json"; bench_medians "$scratch/tick.json")
 std_ns=${micro_ns[BM_StdCharsRoundTrip]}
 point_ns=${micro_ns[QuantityRoundTrip/point]}
 comma_ns=${micro_ns[QuantityRoundTrip/comma]}
@@ -188,40 +265,86 @@ bare_full_ns=${micro_ns[BM_KeyInBareLineEdit/32767]}
 bare_mib_ns=${micro_ns[BM_KeyInBareLineEdit/1048576]}
 echo "micro-benchmarks done" >&2
 
-# 2. Start-up to the first frame, alternating floor and game.
-# Start-up varies most with the machine's load, hence many short runs.
-game_frames=(); floor_frames=(); game_paints=(); floor_paints=()
+# 2. Start-up to the first full frame, in pairs, after one pair that warms the caches and the
+# X server and is thrown away.
+start_ratios=(); game_frames=(); floor_frames=(); unsettled=0
+first_frame() {  # program; prints first_frame_ms and counts a first frame that was not final
+    local out
+    out=$("$watcher" --settle "$frame_settle_ms" "$1") || fail "bench_first_frame $1 failed"
+    echo "$out"
+}
+[[ $quick -eq 1 ]] || { first_frame "$game" >/dev/null; first_frame "$floor" >/dev/null; }
 for ((i = 0; i < startups; i++)); do
-    out=$(run_harness --floor --startup-only)
-    floor_frames+=("$(value_of first_frame_ms <<<"$out")")
-    floor_paints+=("$(value_of first_paint_ms <<<"$out")")
-    out=$(run_harness --startup-only)
-    game_frames+=("$(value_of first_frame_ms <<<"$out")")
-    game_paints+=("$(value_of first_paint_ms <<<"$out")")
+    declare -A frame=()
+    position=1
+    for who in $(order_of "$i"); do
+        program=$floor
+        [[ $who == game ]] && program=$game
+        out=$(first_frame "$program")
+        frame[$who]=$(value_of first_frame_ms <<<"$out")
+        diff=$(value_of settled_diff_pixels <<<"$out")
+        [[ $diff -eq 0 ]] || unsettled=$((unsettled + 1))
+        for figure in first_frame_ms map_ms damage_events settled_diff_pixels; do
+            record startup "$i" "$position" "$who" "$figure" "$(value_of "$figure" <<<"$out")"
+        done
+        position=2
+    done
+    game_frames+=("${frame[game]}"); floor_frames+=("${frame[floor]}")
+    start_ratios+=("$(calc "${frame[game]} / ${frame[floor]}" 4)")
 done
 echo "start-up done" >&2
 
-# 3. Whole processes as shipped, alternating which goes first.
-game_idle=(); game_trip=(); game_hwm=(); floor_idle=(); floor_trip=(); floor_hwm=()
-for ((i = 0; i < runs; i++)); do
-    for who in $( ((i % 2)) && echo "floor game" || echo "game floor"); do
+# 3. Whole processes as shipped, in pairs.
+idle_ratios=(); trip_ratios=(); mem_diffs=(); game_idle=(); floor_idle=(); game_trip=()
+floor_trip=(); game_hwm=(); floor_hwm=(); extra_threads=0; first_extra="-"
+game_threads=""; floor_threads=""
+for ((i = 0; i < pairs; i++)); do
+    declare -A idle=() trip=() hwm=() names=()
+    position=1
+    for who in $(order_of "$i"); do
         if [[ $who == game ]]; then
             result=$(measure_process "$game" $((1 - quick)))
-            read -r idle trip hwm <<<"$result"
-            game_idle+=("$idle"); game_trip+=("$trip"); game_hwm+=("$hwm")
         else
             result=$(measure_process "$floor" 0)
-            read -r idle trip hwm <<<"$result"
-            floor_idle+=("$idle"); floor_trip+=("$trip"); floor_hwm+=("$hwm")
         fi
+        read -r idle[$who] trip[$who] hwm[$who] count names[$who] <<<"$result"
+        record process "$i" "$position" "$who" idle_cpu_s "${idle[$who]}"
+        record process "$i" "$position" "$who" trip_cpu_s "${trip[$who]}"
+        record process "$i" "$position" "$who" vmhwm_kib "${hwm[$who]}"
+        record process "$i" "$position" "$who" threads "$count"
+        record process "$i" "$position" "$who" thread_names "${names[$who]}"
+        position=2
     done
-    echo "process round $((i + 1)) of $runs done" >&2
+    game_idle+=("${idle[game]}"); floor_idle+=("${idle[floor]}")
+    game_trip+=("${trip[game]}"); floor_trip+=("${trip[floor]}")
+    game_hwm+=("${hwm[game]}"); floor_hwm+=("${hwm[floor]}")
+    idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
+    trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
+    mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[floor]}) / 1024" 3)")
+    # Threads of the game that the floor of the same pair does not have, name by name.
+    extra=$(awk -v g="${names[game]}" -v f="${names[floor]}" 'BEGIN {
+        n = split(f, fl, ","); for (i = 1; i <= n; i++) have[fl[i]]++
+        n = split(g, gl, ","); out = ""
+        for (i = 1; i <= n; i++) if (have[gl[i]]-- <= 0) out = out (out == "" ? "" : ",") gl[i]
+        print out }')
+    if [[ -n "$extra" ]]; then
+        extra_threads=$((extra_threads + 1))
+        [[ "$first_extra" != "-" ]] || first_extra="$extra"
+    fi
+    game_threads="${names[game]}"; floor_threads="${names[floor]}"
+    echo "process pair $((i + 1)) of $pairs done" >&2
 done
 
 # 4. The instrumented game: idle paints, paints per tick, time keeping.
-idle_paints=(); idle_painted=""; trip_ends=(); tick_median=(); tick_max=(); stray=0; first_stray="-"
-for ((i = 0; i < runs; i++)); do
-    out=$(run_harness --idle "$harness_idle_ms" --ticks "$harness_ticks")
+idle_paints=(); idle_painted=""; trip_ends=(); tick_median=(); tick_max=(); stray=0
+first_stray="-"; tick_painted="-"
+for ((i = 0; i < harness_runs; i++)); do
+    out=$("$harness" --idle "$harness_idle_ms" --ticks "$harness_ticks") ||
+        fail "bench_harness failed"
+    for figure in idle_paints tick_paints_median tick_paints_max stray_ticks trip_end_s; do
+        v=$(value_of "$figure" <<<"$out")
+        [[ -z "$v" ]] || record harness "$i" - game "$figure" "$v"
+    done
     idle_paints+=("$(value_of idle_paints <<<"$out")")
     [[ "$(value_of idle_paints <<<"$out")" == 0 ]] || idle_painted="$(value_of idle_painted <<<"$out")"
     tick_median+=("$(value_of tick_paints_median <<<"$out")")
@@ -229,13 +352,13 @@ for ((i = 0; i < runs; i++)); do
     [[ $i -gt 0 ]] || tick_painted="$(value_of tick_painted <<<"$out")"
     s=$(value_of stray_ticks <<<"$out")
     stray=$((stray + s))
-    [[ $s -eq 0 ]] || first_stray="$(value_of first_stray <<<"$out")"
+    [[ $s -eq 0 || "$first_stray" != "-" ]] || first_stray="$(value_of first_stray <<<"$out")"
     if [[ $quick -eq 0 ]]; then
         [[ "$(value_of message <<<"$out")" == "Черви кончились..." ]] ||
             fail "the trip did not end with the out-of-worms message"
         trip_ends+=("$(value_of trip_end_s <<<"$out")")
     fi
-    echo "harness run $((i + 1)) of $runs done" >&2
+    echo "harness run $((i + 1)) of $harness_runs done" >&2
 done
 
 # 5. The table.
@@ -252,49 +375,55 @@ row() {  # figure, target, measured, holds (1/0)
     fi
     printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$verdict"
 }
-holds() { awk "BEGIN { exit !($1) }" && echo 1 || echo 0; }
+# "median [low, high]" of a summary line.
+shown() { awk -v d="${2:-3}" '{ printf "%.*f [%.*f, %.*f]", d, $1, d, $2, d, $3 }' <<<"$1"; }
+high() { cut -d' ' -f3 <<<"$1"; }
+med() { summary "$@" | cut -d' ' -f1; }
 
-gi=$(median "${game_idle[@]}"); fi_=$(median "${floor_idle[@]}")
-gt=$(median "${game_trip[@]}"); ft=$(median "${floor_trip[@]}")
-gf=$(median "${game_frames[@]}"); ff=$(median "${floor_frames[@]}")
-gh=$(median "${game_hwm[@]}"); fh=$(median "${floor_hwm[@]}")
-idle_ratio=$(calc "$gi / $fi_" 3)
-trip_ratio=$(calc "$gt / $ft" 3)
-start_ratio=$(calc "$gf / $ff" 3)
-paint_ratio=$(calc "$(median "${game_paints[@]}") / $(median "${floor_paints[@]}")" 3)
-mem_mib=$(calc "($gh - $fh) / 1024" 2)
+idle_s=$(summary "${idle_ratios[@]}"); trip_s=$(summary "${trip_ratios[@]}")
+start_s=$(summary "${start_ratios[@]}"); mem_s=$(summary "${mem_diffs[@]}")
+process_cover=$(cut -d' ' -f4 <<<"$idle_s"); start_cover=$(cut -d' ' -f4 <<<"$start_s")
 point_ratio=$(calc "$point_ns / $std_ns" 2)
 comma_ratio=$(calc "$comma_ns / $std_ns" 2)
 stray_note=""
 [[ $stray -eq 0 ]] || stray_note=" (first: $first_stray)"
-paints_max=$(median "${idle_paints[@]}")
-for p in "${idle_paints[@]}"; do [[ $p -gt $paints_max ]] && paints_max=$p; done
+paints_max=$(printf '%s\n' "${idle_paints[@]}" | sort -g | tail -n 1)
+load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 echo
-echo "| figure | target | measured | holds |"
+echo "| figure | target | measured: median [interval] | holds |"
 echo "|---|---|---|---|"
-row "idle CPU ashore, ${window_s} s" "≤ 1.10 × floor" \
-    "$idle_ratio ($(calc "$gi" 3) s / $(calc "$fi_" 3) s)" "$(holds "$idle_ratio <= 1.10")"
-row "CPU during a trip, ${window_s} s" "≤ 1.25 × floor" \
-    "$trip_ratio ($(calc "$gt" 3) s / $(calc "$ft" 3) s)" "$(holds "$trip_ratio <= 1.25")"
-row "repaints while idle, $((harness_idle_ms / 1000)) s" "0" \
-    "$paints_max in the worst of $runs runs${idle_painted:+ ($idle_painted)}" "$(holds "$paints_max == 0")"
-row "repaints per fishing tick" "only changed pictures and Label7" \
-    "median $(median "${tick_median[@]}"), at most $(printf '%s\n' "${tick_max[@]}" | sort -g | tail -n 1) paint events; $stray ticks painted elsewhere${stray_note}" \
-    "$(holds "$stray == 0")"
-row "start-up to first frame" "≤ 1.25 × floor" \
-    "$start_ratio ($(calc "$gf" 1) ms / $(calc "$ff" 1) ms; to the first paint event: $paint_ratio)" \
-    "$(holds "$start_ratio <= 1.25")"
-row "peak memory" "≤ 8 MiB over floor" \
-    "$mem_mib MiB ($(calc "$gh / 1024" 1) / $(calc "$fh / 1024" 1) MiB)" "$(holds "$mem_mib <= 8")"
+row "idle CPU ashore, ${window_s} s" "≤ 1.05 × floor" \
+    "$(shown "$idle_s") ($(calc "$(med "${game_idle[@]}")" 3) s / $(calc "$(med "${floor_idle[@]}")" 3) s)" \
+    "$(holds "$(high "$idle_s") <= 1.05")"
+row "CPU during a trip, ${window_s} s" "≤ 1.10 × floor" \
+    "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${floor_trip[@]}")" 3) s)" \
+    "$(holds "$(high "$trip_s") <= 1.10")"
+row "threads during a trip" "none beyond the floor's" \
+    "game: $(compact_names "$game_threads"); floor: $(compact_names "$floor_threads"); $extra_threads of $pairs pairs with more$( [[ $extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))")" \
+    "$(holds "$extra_threads == 0")"
+row "peak memory" "≤ floor + 5 MiB" \
+    "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
+    "$(holds "$(high "$mem_s") <= 5")"
+row "start-up to the first full frame, seen by the X server" "≤ 1.25 × floor" \
+    "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${floor_frames[@]}")" 1) ms; $unsettled of $((2 * startups)) first frames changed later)" \
+    "$(holds "$(high "$start_s") <= 1.25 && $unsettled == 0")"
 if [[ $quick -eq 0 ]]; then
-    te=$(median "${trip_ends[@]}")
-    te_range="$(printf '%s\n' "${trip_ends[@]}" | sort -g | head -n 1)–$(printf '%s\n' "${trip_ends[@]}" | sort -g | tail -n 1)"
+    te_s=$(summary "${trip_ends[@]}")
+    te_lo=$(printf '%s\n' "${trip_ends[@]}" | sort -g | head -n 1)
+    te_hi=$(printf '%s\n' "${trip_ends[@]}" | sort -g | tail -n 1)
     row "time keeping: 51st tick after the click" "15.30 s ± 0.3 %" \
-        "$(calc "$te" 3) s (runs $te_range s)" "$(holds "$te >= 15.2541 && $te <= 15.3459")"
+        "$(calc "$(cut -d' ' -f1 <<<"$te_s")" 3) s (all $harness_runs runs in $(calc "$te_lo" 3)–$(calc "$te_hi" 3) s)" \
+        "$(holds "$te_lo >= 15.2541 && $te_hi <= 15.3459")"
 else
     row "time keeping: 51st tick after the click" "15.30 s ± 0.3 %" "not run" 1
 fi
+row "repaints while idle, $((harness_idle_ms / 1000)) s" "0" \
+    "$paints_max in the worst of $harness_runs runs${idle_painted:+ ($idle_painted)}" \
+    "$(holds "$paints_max == 0")"
+row "repaints per fishing tick" "only changed pictures and Label7" \
+    "median $(med "${tick_median[@]}"), at most $(printf '%s\n' "${tick_max[@]}" | sort -g | tail -n 1) paint events; $stray ticks painted elsewhere${stray_note}" \
+    "$(holds "$stray == 0")"
 row "Timer4 tick, Text1 full (32767)" "< 1 µs, same as 1 KiB" \
     "$(calc "$tick_mib_ns" 0) ns (1 KiB: $(calc "$tick_kib_ns" 0) ns)" \
     "$(holds "$tick_mib_ns < 1000 && $tick_mib_ns <= 1.25 * $tick_kib_ns")"
@@ -309,6 +438,14 @@ row "quantity text round trip, comma" "≤ 1.5 × to_chars + from_chars" \
 echo
 echo "Paint events over all ticks of the first trip, by widget: $tick_painted"
 echo
-echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, $( [[ $quick -eq 1 ]] && echo 'quick run: figures are not meaningful' || echo "medians of $runs runs")"
+if [[ $quick -eq 1 ]]; then
+    echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores: quick run, figures are not meaningful."
+else
+    echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before and" \
+        "$load_after after, $(( ($(date +%s) - started + 30) / 60 )) minutes. Ratios and the memory" \
+        "difference are per pair: $pairs process pairs (interval ≥ $process_cover % coverage) and" \
+        "$startups start-up pairs (≥ $start_cover %), order alternating."
+fi
+echo "Raw figures: $raw"
 
 [[ $quick -eq 1 || $all_hold -eq 1 ]]
