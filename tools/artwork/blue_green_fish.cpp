@@ -83,7 +83,8 @@ void PaintBandedFin(QPainter& p, const QPainterPath& fin, QPointF base, QPointF 
 }  // namespace
 
 QImage BlueGreenFish(int scale) {
-    QImage img = NewCanvas(kBlueGreenW, kBlueGreenH, scale);
+    QImage img =
+        NewCanvas(assets::BlueGreenFishPicture.width, assets::BlueGreenFishPicture.height, scale);
     const QPainterPath body = Body();
     QPainter p;
     BeginPainter(p, img, scale);
@@ -94,7 +95,8 @@ QImage BlueGreenFish(int scale) {
     // Tail: green at the root, pink along the crescent's tips. Drawn on its own layer so it
     // can also be laid over the tail stalk, hiding the seam.
     const QPainterPath tail = TailFin();
-    QImage tailLayer = NewCanvas(kBlueGreenW, kBlueGreenH, scale);
+    QImage tailLayer =
+        NewCanvas(assets::BlueGreenFishPicture.width, assets::BlueGreenFishPicture.height, scale);
     {
         QPainter tp;
         BeginPainter(tp, tailLayer, scale);
@@ -156,9 +158,12 @@ QImage BlueGreenFish(int scale) {
     p.end();
 
     // The body rounds off into the tail without a crease at the root.
-    const Plane relief = Coverage(body.united(tail), kBlueGreenW, kBlueGreenH, scale);
-    ShadeVolume(img, Coverage(body, kBlueGreenW, kBlueGreenH, scale), scale, 7, -0.3, -1.0, 1.3,
-                0.9, 0.18, QColor(8, 60, 96), &relief);
+    const Plane relief = Coverage(body.united(tail), assets::BlueGreenFishPicture.width,
+                                  assets::BlueGreenFishPicture.height, scale);
+    ShadeVolume(img,
+                Coverage(body, assets::BlueGreenFishPicture.width,
+                         assets::BlueGreenFishPicture.height, scale),
+                scale, 7, -0.3, -1.0, 1.3, 0.9, 0.18, QColor(8, 60, 96), &relief);
 
     BeginPainter(p, img, scale);
     DrawFadingIn(p, tailLayer, scale, QPointF(163, 0), QPointF(171, 0));

@@ -66,7 +66,7 @@ QPainterPath Circle(double x, double y, double r) {
 }  // namespace
 
 QImage FishIcon(int scale) {
-    PixelIcon icon(kIconSize, scale);
+    PixelIcon icon(assets::FishIconPicture.width, scale);
     const int s = scale;
 
     const Mask body = icon.Shape(Body());
@@ -117,7 +117,8 @@ QImage FishIconSmooth(int size) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(size / double(kIconSize), size / double(kIconSize));
+    const double units = assets::FishIconPicture.width;
+    p.scale(size / units, size / units);
 
     const QColor red(222, 16, 16);
     const QPen outline(red, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);

@@ -12,6 +12,10 @@ namespace art {
 
 namespace {
 
+// The hook icon's table entry: its size and hot spot.
+constexpr const assets::Picture& HookPicture = assets::HookIconPicture;
+constexpr assets::Point HotSpot = HookPicture.hotSpot;
+
 // Shank and bend of the wire, in the 48 x 48 icon's own units.
 QPainterPath Wire() {
     QPainterPath p;
@@ -23,8 +27,8 @@ QPainterPath Wire() {
 
 // The point: a tapering spike up to the hot spot, with a barb turned towards the shank.
 QPainterPath Point() {
-    const double tx = assets::HookHotSpotX + 0.5;
-    const double ty = assets::HookHotSpotY + 0.5;
+    const double tx = HotSpot.x + 0.5;
+    const double ty = HotSpot.y + 0.5;
     QPainterPath p;
     p.moveTo(12.0, 32.5);
     p.lineTo(tx - 0.6, ty + 1.5);
@@ -43,7 +47,7 @@ void CheckHotSpot(const PixelIcon& icon) {
     const int s = icon.scale();
     int topY = -1;
     int topX = -1;
-    for (int y = 0; y < kIconSize * s && topY < 0; ++y) {
+    for (int y = 0; y < HookPicture.height * s && topY < 0; ++y) {
         // The point is the only part of the hook left of the shank's eye column.
         for (int x = 0; x < 24 * s; ++x) {
             if (icon.At(x, y) != 0) {
@@ -53,9 +57,9 @@ void CheckHotSpot(const PixelIcon& icon) {
             }
         }
     }
-    if (topX / s != assets::HookHotSpotX || topY / s != assets::HookHotSpotY) {
+    if (topX / s != HotSpot.x || topY / s != HotSpot.y) {
         std::fprintf(stderr, "hook point at %d,%d (scale %d), hot spot says %d,%d\n", topX / s,
-                     topY / s, s, assets::HookHotSpotX, assets::HookHotSpotY);
+                     topY / s, s, HotSpot.x, HotSpot.y);
         std::exit(1);
     }
 }
@@ -63,7 +67,7 @@ void CheckHotSpot(const PixelIcon& icon) {
 }  // namespace
 
 QImage HookIcon(int scale) {
-    PixelIcon icon(kIconSize, scale);
+    PixelIcon icon(HookPicture.width, scale);
     const int s = scale;
 
     QPainterPath eye;
@@ -94,7 +98,7 @@ QImage HookIcon(int scale) {
     }
     // Thin spikes rasterise a little differently at each scale; cut the point off at the hot
     // spot's row so it ends exactly there.
-    for (int y = 0; y < assets::HookHotSpotY * s; ++y) {
+    for (int y = 0; y < HotSpot.y * s; ++y) {
         for (int x = 0; x < 24 * s; ++x) {
             icon.Set(x, y, 0);
         }

@@ -105,7 +105,7 @@ void PaintFin(QPainter& p, const QPainterPath& fin, QPointF base, QPointF tip, Q
 }  // namespace
 
 QImage RedFish(int scale) {
-    QImage img = NewCanvas(kRedW, kRedH, scale);
+    QImage img = NewCanvas(assets::RedFishPicture.width, assets::RedFishPicture.height, scale);
     const QPainterPath body = Body();
     QPainter p;
     BeginPainter(p, img, scale);
@@ -117,7 +117,8 @@ QImage RedFish(int scale) {
     // The tail: deeper red along the lobes' outer edges, rays running out to the tips. Drawn on
     // its own layer so it can also be laid over the tail stalk, hiding the seam.
     const QPainterPath tail = TailFin();
-    QImage tailLayer = NewCanvas(kRedW, kRedH, scale);
+    QImage tailLayer =
+        NewCanvas(assets::RedFishPicture.width, assets::RedFishPicture.height, scale);
     {
         QPainter tp;
         BeginPainter(tp, tailLayer, scale);
@@ -179,9 +180,11 @@ QImage RedFish(int scale) {
     p.end();
 
     // The body rounds off into the tail without a crease at the root.
-    const Plane relief = Coverage(body.united(tail), kRedW, kRedH, scale);
-    ShadeVolume(img, Coverage(body, kRedW, kRedH, scale), scale, 14, -0.3, -1.0, 1.3, 0.9, 0.3,
-                QColor(110, 6, 16), &relief);
+    const Plane relief = Coverage(body.united(tail), assets::RedFishPicture.width,
+                                  assets::RedFishPicture.height, scale);
+    ShadeVolume(img,
+                Coverage(body, assets::RedFishPicture.width, assets::RedFishPicture.height, scale),
+                scale, 14, -0.3, -1.0, 1.3, 0.9, 0.3, QColor(110, 6, 16), &relief);
 
     BeginPainter(p, img, scale);
     DrawFadingIn(p, tailLayer, scale, QPointF(214, 0), QPointF(231, 0));

@@ -23,6 +23,9 @@ namespace art {
 
 namespace {
 
+constexpr int ReefWidth = assets::ReefPicture.width;
+constexpr int ReefHeight = assets::ReefPicture.height;
+
 struct Rgb {
     double r, g, b;
 };
@@ -46,7 +49,7 @@ enum Material : int { kNone = 0, kRock, kBrain, kBranch, kFan, kSponge, kWeed, k
 // The colour of open water at a point, before light shafts: paler up by the surface,
 // brightest under the sun, sinking to deep navy at the bottom.
 Rgb Water(double x, double y) {
-    const double t = std::clamp(y / kReefH, 0.0, 1.0);
+    const double t = std::clamp(y / ReefHeight, 0.0, 1.0);
     const Rgb stops[] = {
         {0.32, 0.66, 0.84}, {0.13, 0.45, 0.71}, {0.05, 0.24, 0.50}, {0.015, 0.08, 0.24}};
     const double at[] = {0.0, 0.22, 0.55, 1.0};
@@ -67,7 +70,7 @@ Rgb Water(double x, double y) {
 Rgb Daylight(double y) {
     const Rgb far{0.30, 0.62, 0.95};
     const Rgb near{0.62, 0.72, 0.84};
-    const double k = 1.25 - 0.55 * std::clamp(y / kReefH, 0.0, 1.0);
+    const double k = 1.25 - 0.55 * std::clamp(y / ReefHeight, 0.0, 1.0);
     return MixRgb(far, near, SmoothStep(520.0, 800.0, y)) * k;
 }
 
@@ -146,8 +149,8 @@ Rgb Texture(int material, double x, double y) {
 class ReefPlane {
   public:
     ReefPlane(int scale, std::uint64_t seed)
-        : colour_(NewCanvas(kReefW, kReefH, scale)),
-          material_(kReefW * scale, kReefH * scale, QImage::Format_RGB32),
+        : colour_(NewCanvas(ReefWidth, ReefHeight, scale)),
+          material_(ReefWidth * scale, ReefHeight * scale, QImage::Format_RGB32),
           rng_(seed) {
         material_.fill(Qt::black);
         BeginPainter(pc_, colour_, scale);
@@ -191,11 +194,11 @@ class ReefPlane {
     void Ridge(double x0, double x1, const std::function<double(double)>& top, const QColor& albedo,
                Material m) {
         QPainterPath p;
-        p.moveTo(x0, kReefH + 20);
+        p.moveTo(x0, ReefHeight + 20);
         for (double x = x0; x <= x1; x += 2.0) {
             p.lineTo(x, top(x));
         }
-        p.lineTo(x1, kReefH + 20);
+        p.lineTo(x1, ReefHeight + 20);
         p.closeSubpath();
         FillLit(p, albedo, m);
     }
@@ -491,7 +494,7 @@ void Compose(Picture& pic, const ReefPlane& plane, const Depth& d) {
 void PaintFar(ReefPlane& pl) {
     const QColor rock(120, 130, 140);
     pl.Ridge(
-        -20, kReefW + 20,
+        -20, ReefWidth + 20,
         [](double x) {
             // A long low line with a tall, distant pinnacle towards the right.
             return 478 + 34 * Fbm(x / 210.0, 0.3, 4, 101u) -
@@ -531,7 +534,7 @@ void PaintMid(ReefPlane& pl) {
         return 540 + 26 * Fbm(x / 150.0, 1.7, 4, 111u) -
                44 * std::exp(-std::pow((x - 30) / 90.0, 2));
     };
-    pl.Ridge(-20, kReefW + 20, top, rock, kRock);
+    pl.Ridge(-20, ReefWidth + 20, top, rock, kRock);
     // The bommie: a tower of coral heads standing off the ridge.
     QPainterPath tower;
     tower.moveTo(392, 560);
@@ -590,7 +593,7 @@ void PaintNear(ReefPlane& pl) {
 
     // Right pile.
     pl.Ridge(
-        540, kReefW + 20,
+        540, ReefWidth + 20,
         [](double x) {
             return 660 - 270 * std::exp(-std::pow((x - 850) / 170.0, 2)) +
                    14 * Fbm(x / 40.0, 3.0, 4, 142u);
@@ -604,7 +607,7 @@ void PaintNear(ReefPlane& pl) {
 
     // Sand floor in front of the piles' feet.
     pl.Ridge(
-        -20, kReefW + 20, [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
+        -20, ReefWidth + 20, [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
         QColor(200, 188, 156), kSand);
 
     // Rubble along the bottom between the piles, and stones scattered over the sand so its
@@ -617,7 +620,7 @@ void PaintNear(ReefPlane& pl) {
     }
     for (int i = 0; i < 26; ++i) {
         // Mostly near the feet of the two piles, bigger the nearer they lie.
-        const double side = rng.Unit() < 0.5 ? rng.Range(-20, 330) : rng.Range(560, kReefW + 20);
+        const double side = rng.Unit() < 0.5 ? rng.Range(-20, 330) : rng.Range(560, ReefWidth + 20);
         const double x = rng.Unit() < 0.75 ? side : rng.Range(300, 600);
         const double y = rng.Range(640, 730);
         const double r = rng.Range(5, 13) * (0.6 + (y - 636) / 110.0);
@@ -696,8 +699,8 @@ void PaintFront(ReefPlane& pl) {
 }  // namespace
 
 QImage Reef(int scale) {
-    const int w = kReefW * scale;
-    const int h = kReefH * scale;
+    const int w = ReefWidth * scale;
+    const int h = ReefHeight * scale;
     Picture pic{w, h, scale, std::vector<Rgb>(std::size_t(w) * h)};
 
     // Open water, with the sun's broken reflection showing under the surface at the very top.
@@ -761,22 +764,22 @@ QImage Reef(int scale) {
 
     // Drifting specks: many tiny sharp ones and a few large, out of focus.
     Rng rng(4004);
-    QImage specks = NewCanvas(kReefW, kReefH, scale);
+    QImage specks = NewCanvas(ReefWidth, ReefHeight, scale);
     {
         QPainter p;
         BeginPainter(p, specks, scale);
         p.setPen(Qt::NoPen);
         for (int i = 0; i < 900; ++i) {
-            const double x = rng.Range(0, kReefW);
-            const double y = rng.Range(0, kReefH);
+            const double x = rng.Range(0, ReefWidth);
+            const double y = rng.Range(0, ReefHeight);
             const double r = 0.35 + 1.2 * std::pow(rng.Unit(), 3.0);
-            const int a = static_cast<int>(60 + 150 * rng.Unit() * (1.0 - 0.5 * y / kReefH));
+            const int a = static_cast<int>(60 + 150 * rng.Unit() * (1.0 - 0.5 * y / ReefHeight));
             p.setBrush(QColor(200, 230, 245, a));
             p.drawEllipse(QPointF(x, y), r, r);
         }
         for (int i = 0; i < 40; ++i) {
-            const double x = rng.Range(0, kReefW);
-            const double y = rng.Range(0, kReefH * 0.8);
+            const double x = rng.Range(0, ReefWidth);
+            const double y = rng.Range(0, ReefHeight * 0.8);
             const double r = rng.Range(3, 9);
             QRadialGradient g(QPointF(x, y), r);
             g.setColorAt(0.0, QColor(190, 225, 245, 26));

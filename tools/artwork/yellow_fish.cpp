@@ -108,7 +108,8 @@ void PaintFin(QPainter& p, const QPainterPath& fin, QPointF base, QPointF tip, Q
 }  // namespace
 
 QImage YellowFish(int scale) {
-    QImage img = NewCanvas(kYellowW, kYellowH, scale);
+    QImage img =
+        NewCanvas(assets::YellowFishPicture.width, assets::YellowFishPicture.height, scale);
     const QPainterPath body = Body();
     QPainter p;
     BeginPainter(p, img, scale);
@@ -150,8 +151,10 @@ QImage YellowFish(int scale) {
     p.restore();
     p.end();
 
-    ShadeVolume(img, Coverage(body, kYellowW, kYellowH, scale), scale, 34, 0.35, -1.0, 1.3, 0.9,
-                0.22, QColor(196, 96, 0));
+    ShadeVolume(
+        img,
+        Coverage(body, assets::YellowFishPicture.width, assets::YellowFishPicture.height, scale),
+        scale, 34, 0.35, -1.0, 1.3, 0.9, 0.22, QColor(196, 96, 0));
 
     BeginPainter(p, img, scale);
     // The gill cover: a brown crease with a lit edge in front of it.
