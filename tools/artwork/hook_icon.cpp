@@ -50,7 +50,7 @@ void CheckHotSpot(const PixelIcon& icon) {
     for (int y = 0; y < HookPicture.height * s && topY < 0; ++y) {
         // The point is the only part of the hook left of the shank's eye column.
         for (int x = 0; x < 24 * s; ++x) {
-            if (icon.At(x, y) != 0) {
+            if (icon.At(x, y) != Ega::Transparent) {
                 topY = y;
                 topX = x;
                 break;
@@ -79,10 +79,10 @@ QImage HookIcon(int scale) {
     QPainterPath line;
     line.moveTo(31, 3.4);
     line.cubicTo(31, 2, 32, 1, 33.5, -1);
-    icon.Fill(icon.Stroke(line, 1.0), kGray);
+    icon.Fill(icon.Stroke(line, 1.0), Ega::Gray);
 
-    icon.Fill(PixelIcon::Grow(metal, s), kBlack);
-    icon.Fill(metal, kYellow);
+    icon.Fill(PixelIcon::Grow(metal, s), Ega::Black);
+    icon.Fill(metal, Ega::Yellow);
     // Shade the side turned away from the light, and put a glint on the shank.
     Mask shade = metal;
     for (int y = 0; y < metal.h; ++y) {
@@ -90,17 +90,17 @@ QImage HookIcon(int scale) {
             shade.set(x, y, metal.at(x, y) && (!metal.at(x + s, y) || !metal.at(x, y + s)));
         }
     }
-    icon.Fill(shade - ring, kOlive);
+    icon.Fill(shade - ring, Ega::Olive);
     for (int y = 13 * s; y < 29 * s; ++y) {
         for (int dx = 0; dx < s; ++dx) {
-            icon.Set(30 * s + dx - (s > 1 ? 1 : 0), y, kWhite);
+            icon.Set(30 * s + dx - (s > 1 ? 1 : 0), y, Ega::White);
         }
     }
     // Thin spikes rasterise a little differently at each scale; cut the point off at the hot
     // spot's row so it ends exactly there.
     for (int y = 0; y < HotSpot.y * s; ++y) {
         for (int x = 0; x < 24 * s; ++x) {
-            icon.Set(x, y, 0);
+            icon.Set(x, y, Ega::Transparent);
         }
     }
     CheckHotSpot(icon);

@@ -47,7 +47,7 @@ inline double HashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
 // Smooth gradient noise in about [-1, 1], zero on lattice points.
 inline double Noise(double x, double y, std::uint32_t seed) {
     // Sixteen evenly spread unit gradients, spelled out so no libm call is involved.
-    static constexpr double kGrad[16][2] = {
+    static constexpr double Gradients[16][2] = {
         {1.0, 0.0},  {0.92388, 0.38268},   {0.70711, 0.70711},   {0.38268, 0.92388},
         {0.0, 1.0},  {-0.38268, 0.92388},  {-0.70711, 0.70711},  {-0.92388, 0.38268},
         {-1.0, 0.0}, {-0.92388, -0.38268}, {-0.70711, -0.70711}, {-0.38268, -0.92388},
@@ -59,7 +59,7 @@ inline double Noise(double x, double y, std::uint32_t seed) {
     const double dx = x - fx;
     const double dy = y - fy;
     auto corner = [&](int cx, int cy) {
-        const double* g = kGrad[Hash(ix + cx, iy + cy, seed) & 15u];
+        const double* g = Gradients[Hash(ix + cx, iy + cy, seed) & 15u];
         return g[0] * (dx - cx) + g[1] * (dy - cy);
     };
     auto fade = [](double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); };

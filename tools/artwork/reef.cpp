@@ -44,7 +44,12 @@ Rgb MixRgb(Rgb a, Rgb b, double t) {
 }
 
 // Surfaces the per-pixel pass textures differently.
-enum Material : int { kNone = 0, kRock, kBrain, kBranch, kFan, kSponge, kWeed, kSand, kPolyp };
+enum class Material : int { None, Rock, Brain, Branch, Fan, Sponge, Weed, Sand, Polyp };
+
+// The material map stores each pixel's material in its red channel.
+QColor MaterialColour(Material m) {
+    return QColor(static_cast<int>(m), 0, 0);
+}
 
 // The colour of open water at a point, before light shafts: paler up by the surface,
 // brightest under the sun, sinking to deep navy at the bottom.
@@ -84,10 +89,10 @@ double Caustics(double x, double y) {
 }
 
 // Surface texture of each material: a colour multiplier around 1.
-Rgb Texture(int material, double x, double y) {
+Rgb Texture(Material material, double x, double y) {
     auto grey = [](double v) { return Rgb{v, v, v}; };
     switch (material) {
-        case kRock: {
+        case Material::Rock: {
             // Encrusted rock: knobbly at two scales, pitted, patched with coralline algae,
             // green turf and pale bare stone.
             const double grain = Fbm(x / 14.0, y / 14.0, 5, 21u);
@@ -104,7 +109,7 @@ Rgb Texture(int material, double x, double y) {
             tint = MixRgb(tint, Rgb{1.18, 1.15, 1.1}, 0.6 * bare);
             return tint * v;
         }
-        case kBrain: {
+        case Material::Brain: {
             // Meandering parallel ridges: the contour lines of a smooth, warped field.
             const double wx = x + 6.0 * Noise(x / 30.0, y / 30.0, 31u);
             const double wy = y + 6.0 * Noise(x / 30.0 + 4.0, y / 30.0, 32u);
@@ -113,26 +118,26 @@ Rgb Texture(int material, double x, double y) {
             return grey(0.55 + 0.55 * SmoothStep(0.1, 0.8, ridge) +
                         0.06 * Noise(x / 2.0, y / 2.0, 34u));
         }
-        case kPolyp: {
+        case Material::Polyp: {
             // Boulder coral: a skin of tiny round polyps.
             const double bumps = Ridged(x / 2.4, y / 2.4, 1, 37u);
             return grey(0.8 + 0.35 * bumps + 0.1 * Fbm(x / 20.0, y / 20.0, 2, 38u));
         }
-        case kBranch:
+        case Material::Branch:
             return grey(0.9 + 0.22 * Noise(x / 2.6, y / 2.6, 41u) +
                         0.1 * Fbm(x / 14.0, y / 14.0, 2, 42u));
-        case kFan: {
+        case Material::Fan: {
             // The web between the limbs is a lace of small holes.
             const double lace = SmoothStep(0.55, 0.8, Ridged(x / 3.2, y / 3.2, 1, 52u));
             return grey(0.9 + 0.15 * Noise(x / 3.0, y / 3.0, 51u) + 0.35 * lace);
         }
-        case kSponge: {
+        case Material::Sponge: {
             const double pores = SmoothStep(0.72, 0.92, Ridged(x / 4.0, y / 4.0, 2, 61u));
             return grey(0.95 + 0.15 * Noise(x / 9.0, y / 9.0, 62u) - 0.35 * pores);
         }
-        case kWeed:
+        case Material::Weed:
             return grey(0.88 + 0.18 * Noise(x / 3.0, y / 16.0, 81u));
-        case kSand: {
+        case Material::Sand: {
             const double warp = 4.0 * Fbm(x / 80.0, y / 30.0, 3, 91u);
             const double ripple = std::sin(x / 14.0 + warp + y / 9.0);
             const double fade = 1.0 - 0.45 * SmoothStep(640.0, 800.0, y);
@@ -162,7 +167,7 @@ class ReefPlane {
 
     void Fill(const QPainterPath& path, const QColor& albedo, Material m) {
         pc_.fillPath(path, albedo);
-        pm_.fillPath(path, QColor(m, 0, 0));
+        pm_.fillPath(path, MaterialColour(m));
     }
 
     // Fills a solid form lighter at its top and darker low down, with a dark crease around
@@ -175,7 +180,7 @@ class ReefPlane {
         g.setColorAt(1.0, Scaled(albedo, 0.55));
         pc_.fillPath(path, g);
         pc_.strokePath(path, QPen(Scaled(albedo, 0.45), 1.1));
-        pm_.fillPath(path, QColor(m, 0, 0));
+        pm_.fillPath(path, MaterialColour(m));
     }
 
     static QColor Scaled(const QColor& c, double k) {
@@ -187,7 +192,7 @@ class ReefPlane {
         const QPen pen(albedo, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         pc_.strokePath(path, pen);
         pm_.strokePath(path,
-                       QPen(QColor(m, 0, 0), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                       QPen(MaterialColour(m), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     }
 
     // A lump of reef along the bottom: its top edge follows `top(x)`, it reaches below the picture.
@@ -268,7 +273,7 @@ class ReefPlane {
         QPainterPath stalk;
         stalk.moveTo(base);
         stalk.lineTo(hub);
-        Stroke(stalk, 3.2, c, kFan);
+        Stroke(stalk, 3.2, c, Material::Fan);
         QPainterPath web;
         web.moveTo(hub);
         for (int i = 0; i <= 48; ++i) {
@@ -279,7 +284,7 @@ class ReefPlane {
         web.closeSubpath();
         QColor veil = c;
         veil.setAlphaF(0.42f);
-        Fill(web, veil, kFan);
+        Fill(web, veil, Material::Fan);
         const int stems = 9;
         for (int i = 0; i < stems; ++i) {
             const double a = tilt - 1.05 + 2.1 * i / (stems - 1) + rng_.Range(-0.05, 0.05);
@@ -296,7 +301,7 @@ class ReefPlane {
         QPainterPath seg;
         seg.moveTo(from);
         seg.quadTo(from + dir * (length * 0.5) + side * rng_.Range(-0.25, 0.25) * length, to);
-        Stroke(seg, width, c, kFan);
+        Stroke(seg, width, c, Material::Fan);
         if (depth > 0) {
             Limb(to, angle - rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72,
                  depth - 1, c);
@@ -329,7 +334,7 @@ class ReefPlane {
             p.lineTo(*it);
         }
         p.closeSubpath();
-        Fill(p, c, kWeed);
+        Fill(p, c, Material::Weed);
     }
 
     // A cluster of tube sponges, open at the top.
@@ -353,10 +358,10 @@ class ReefPlane {
             round.setColorAt(0.6, c);
             round.setColorAt(1.0, Scaled(c, 0.45));
             pc_.fillPath(tube.simplified(), round);
-            pm_.fillPath(tube.simplified(), QColor(kSponge, 0, 0));
+            pm_.fillPath(tube.simplified(), MaterialColour(Material::Sponge));
             QPainterPath mouth;
             mouth.addEllipse(QPointF(x + tilt * h, base.y() - h + 0.5), w / 2 - 2.0, w / 5 - 1.0);
-            Fill(mouth, MixColour(c, QColor(20, 10, 10), 0.75), kSponge);
+            Fill(mouth, MixColour(c, QColor(20, 10, 10), 0.75), Material::Sponge);
         }
     }
 
@@ -367,7 +372,7 @@ class ReefPlane {
             const double x = base.x() + (i - count / 2.0) * size * 0.9 + rng_.Range(-4, 4);
             const double y = base.y() - r * 0.4 + rng_.Range(-4, 4);
             FillLit(Blob(x, y, r, r * 0.72, 0.12, seed + static_cast<std::uint32_t>(i), true),
-                    MixColour(c, QColor(200, 190, 160), rng_.Unit() * 0.4), kPolyp);
+                    MixColour(c, QColor(200, 190, 160), rng_.Unit() * 0.4), Material::Polyp);
         }
     }
 
@@ -444,7 +449,7 @@ void Compose(Picture& pic, const ReefPlane& plane, const Depth& d) {
             const double X = (x + 0.5) / s;
             const Rgb albedo{qRed(cl[x]) / 255.0 / a, qGreen(cl[x]) / 255.0 / a,
                              qBlue(cl[x]) / 255.0 / a};
-            const int m = qRed(ml[x]);
+            const auto m = static_cast<Material>(qRed(ml[x]));
             const double occ = cover.at(x, y);
             const double top = std::clamp(1.0 - occ * 1.25, 0.0, 1.0);
             const double lit = 0.72 + 0.7 * std::pow(top, 0.8);
@@ -503,13 +508,13 @@ void PaintFar(ReefPlane& pl) {
                    40 * std::exp(-std::pow((x - 700) / 110.0, 2)) +
                    10 * Fbm(x / 30.0, 0.7, 3, 102u);
         },
-        rock, kRock);
+        rock, Material::Rock);
     for (int i = 0; i < 14; ++i) {
         const double x = 30 + i * 66 + pl.rng().Range(-20, 20);
         const double y = 488 + 30 * Fbm(x / 210.0, 0.3, 4, 101u) -
                          40 * std::exp(-std::pow((x - 140) / 120.0, 2));
         pl.Fill(pl.Blob(x, y - 4, pl.rng().Range(16, 34), pl.rng().Range(10, 18), 0.2, 200u + i),
-                rock, kBrain);
+                rock, Material::Brain);
     }
 }
 
@@ -527,14 +532,14 @@ void PaintMid(ReefPlane& pl) {
         f.lineTo(x + len / 2 + 1.8, y - 1.3);
         f.lineTo(x + len / 2 + 1.8, y + 1.3);
         f.closeSubpath();
-        pl.Fill(f.simplified(), QColor(70, 80, 100), kNone);
+        pl.Fill(f.simplified(), QColor(70, 80, 100), Material::None);
     }
     const QColor rock(140, 132, 122);
     auto top = [](double x) {
         return 540 + 26 * Fbm(x / 150.0, 1.7, 4, 111u) -
                44 * std::exp(-std::pow((x - 30) / 90.0, 2));
     };
-    pl.Ridge(-20, ReefWidth + 20, top, rock, kRock);
+    pl.Ridge(-20, ReefWidth + 20, top, rock, Material::Rock);
     // The bommie: a tower of coral heads standing off the ridge.
     QPainterPath tower;
     tower.moveTo(392, 560);
@@ -542,11 +547,12 @@ void PaintMid(ReefPlane& pl) {
     tower.cubicTo(440, 440, 470, 440, 486, 458);
     tower.cubicTo(496, 486, 500, 524, 520, 560);
     tower.closeSubpath();
-    pl.FillLit(tower, rock, kRock);
+    pl.FillLit(tower, rock, Material::Rock);
     const QPointF heads[] = {{430, 452}, {466, 446}, {448, 438}, {490, 470}, {414, 480}};
     for (int i = 0; i < 5; ++i) {
         pl.FillLit(pl.Blob(heads[i].x(), heads[i].y(), 20 - i * 1.5, 11 - i * 0.8, 0.25, 121u + i),
-                   ReefPlane::MixColour(rock, QColor(180, 160, 120), 0.5 + i / 10.0), kBrain);
+                   ReefPlane::MixColour(rock, QColor(180, 160, 120), 0.5 + i / 10.0),
+                   Material::Brain);
     }
     for (int i = 0; i < 10; ++i) {
         const double x = 150 + i * 60 + pl.rng().Range(-18, 18);
@@ -555,12 +561,12 @@ void PaintMid(ReefPlane& pl) {
         }
         pl.FillLit(
             pl.Blob(x, top(x) + 2, pl.rng().Range(14, 26), pl.rng().Range(8, 14), 0.2, 130u + i),
-            QColor(150, 140, 115), kBrain);
+            QColor(150, 140, 115), Material::Brain);
     }
     for (int i = 0; i < 6; ++i) {
         const double x = 190 + i * 95 + pl.rng().Range(-25, 25);
         pl.Branch(QPointF(x, top(x) + 6), pl.rng().Range(-0.2, 0.2), 18, 5.0, 3,
-                  QColor(150, 135, 165), QColor(195, 185, 215), kBranch);
+                  QColor(150, 135, 165), QColor(195, 185, 215), Material::Branch);
     }
     pl.Fan(QPointF(560, top(560) + 4), 40, 0.1, QColor(160, 95, 160));
     pl.Fan(QPointF(300, top(300) + 4), 34, -0.1, QColor(150, 100, 150));
@@ -579,7 +585,7 @@ void PaintNear(ReefPlane& pl) {
             return 660 - 270 * std::exp(-std::pow((x - 50) / 150.0, 2)) +
                    14 * Fbm(x / 40.0, 2.0, 4, 141u);
         },
-        rock, kRock);
+        rock, Material::Rock);
     const struct {
         double x, y, rx, ry;
         bool moss;
@@ -588,7 +594,7 @@ void PaintNear(ReefPlane& pl) {
     std::uint32_t seed = 150;
     for (const auto& r : leftRocks) {
         pl.FillLit(pl.Blob(r.x, r.y, r.rx, r.ry, 0.2, seed++),
-                   r.moss ? ReefPlane::MixColour(rock, mossy, 0.6) : rock, kRock);
+                   r.moss ? ReefPlane::MixColour(rock, mossy, 0.6) : rock, Material::Rock);
     }
 
     // Right pile.
@@ -598,17 +604,17 @@ void PaintNear(ReefPlane& pl) {
             return 660 - 270 * std::exp(-std::pow((x - 850) / 170.0, 2)) +
                    14 * Fbm(x / 40.0, 3.0, 4, 142u);
         },
-        rock, kRock);
+        rock, Material::Rock);
     const QPointF rightRocks[] = {{770, 470}, {860, 420}, {680, 540}, {620, 590}};
     for (const QPointF& r : rightRocks) {
         pl.FillLit(pl.Blob(r.x(), r.y(), rng.Range(50, 80), rng.Range(34, 50), 0.2, seed++), rock,
-                   kRock);
+                   Material::Rock);
     }
 
     // Sand floor in front of the piles' feet.
     pl.Ridge(
         -20, ReefWidth + 20, [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
-        QColor(200, 188, 156), kSand);
+        QColor(200, 188, 156), Material::Sand);
 
     // Rubble along the bottom between the piles, and stones scattered over the sand so its
     // edge never runs straight.
@@ -616,7 +622,7 @@ void PaintNear(ReefPlane& pl) {
         const double x = 240 + i * 36 + rng.Range(-10, 10);
         pl.FillLit(
             pl.Blob(x, 628 + rng.Range(-6, 10), rng.Range(16, 30), rng.Range(10, 16), 0.25, seed++),
-            ReefPlane::MixColour(rock, QColor(150, 150, 140), rng.Unit() * 0.5), kRock);
+            ReefPlane::MixColour(rock, QColor(150, 150, 140), rng.Unit() * 0.5), Material::Rock);
     }
     for (int i = 0; i < 26; ++i) {
         // Mostly near the feet of the two piles, bigger the nearer they lie.
@@ -628,16 +634,17 @@ void PaintNear(ReefPlane& pl) {
         // A soft dark patch on the sand under each stone.
         QPainterPath contact;
         contact.addEllipse(QPointF(x + 2, y + r * 0.3), rx * 1.25, r * 0.45);
-        pl.Fill(contact, QColor(30, 30, 40, 110), kSand);
+        pl.Fill(contact, QColor(30, 30, 40, 110), Material::Sand);
         pl.FillLit(pl.Blob(x, y, rx, r, 0.3, seed++, true),
-                   ReefPlane::MixColour(rock, QColor(170, 165, 150), rng.Unit() * 0.6), kRock);
+                   ReefPlane::MixColour(rock, QColor(170, 165, 150), rng.Unit() * 0.6),
+                   Material::Rock);
     }
 
     // Brain corals, domed with meandering grooves.
-    pl.FillLit(pl.Blob(92, 384, 60, 34, 0.08, 160u, true), QColor(206, 186, 124), kBrain);
-    pl.FillLit(pl.Blob(312, 590, 46, 27, 0.08, 161u, true), QColor(210, 176, 136), kBrain);
-    pl.FillLit(pl.Blob(676, 456, 44, 26, 0.08, 162u, true), QColor(186, 194, 136), kBrain);
-    pl.FillLit(pl.Blob(205, 506, 30, 18, 0.08, 163u, true), QColor(196, 160, 150), kBrain);
+    pl.FillLit(pl.Blob(92, 384, 60, 34, 0.08, 160u, true), QColor(206, 186, 124), Material::Brain);
+    pl.FillLit(pl.Blob(312, 590, 46, 27, 0.08, 161u, true), QColor(210, 176, 136), Material::Brain);
+    pl.FillLit(pl.Blob(676, 456, 44, 26, 0.08, 162u, true), QColor(186, 194, 136), Material::Brain);
+    pl.FillLit(pl.Blob(205, 506, 30, 18, 0.08, 163u, true), QColor(196, 160, 150), Material::Brain);
 
     // Sea fans standing on the piles.
     pl.Fan(QPointF(150, 436), 96, -0.1, QColor(196, 84, 156));
@@ -648,15 +655,15 @@ void PaintNear(ReefPlane& pl) {
     pl.Boulders(QPointF(150, 560), 3, 26, QColor(150, 124, 112), 175u);
     for (int i = 0; i < 5; ++i) {
         pl.Branch(QPointF(372 + i * 12, 622), -0.6 + i * 0.3, 28, 7.0, 3, QColor(176, 156, 196),
-                  QColor(232, 222, 246), kBranch);
+                  QColor(232, 222, 246), Material::Branch);
     }
     for (int i = 0; i < 3; ++i) {
         pl.Branch(QPointF(236 + i * 14, 520 + i * 4), -0.4 + i * 0.4, 20, 5.5, 3,
-                  QColor(160, 176, 206), QColor(220, 236, 250), kBranch);
+                  QColor(160, 176, 206), QColor(220, 236, 250), Material::Branch);
     }
     for (int i = 0; i < 3; ++i) {
         pl.Branch(QPointF(612 + i * 12, 574), -0.3 + i * 0.3, 22, 6.0, 3, QColor(206, 156, 150),
-                  QColor(246, 216, 206), kBranch);
+                  QColor(246, 216, 206), Material::Branch);
     }
 
     // Tube sponges.
@@ -687,7 +694,7 @@ void PaintFront(ReefPlane& pl) {
         const double x = i * 72 + rng.Range(-20, 20);
         pl.FillLit(pl.Blob(x, 800 + rng.Range(-10, 30), rng.Range(50, 90), rng.Range(40, 70), 0.25,
                            seed++),
-                   QColor(120, 110, 100), kRock);
+                   QColor(120, 110, 100), Material::Rock);
     }
     pl.Fan(QPointF(880, 800), 130, -0.3, QColor(150, 70, 120));
     for (int i = 0; i < 6; ++i) {
