@@ -131,6 +131,7 @@ struct Photo {
     int w, h, scale;
     std::vector<Rgb> px;
     Rgb& at(int x, int y) { return px[std::size_t(y) * w + x]; }
+    const Rgb& at(int x, int y) const { return px[std::size_t(y) * w + x]; }
 };
 
 // Lights, textures and hazes one painted plane, then lays it over the picture.
