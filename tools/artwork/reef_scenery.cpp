@@ -85,12 +85,16 @@ void PaintMid(ReefPlane& pl) {
     pl.Fan(QPointF(300, top(300) + 4), 34, -0.1, QColor(150, 100, 150));
 }
 
-// The foreground reef: boulder piles left and right, corals, sponges, weed and sand.
-void PaintNear(ReefPlane& pl) {
-    const QColor rock(136, 124, 108);
-    const QColor mossy(112, 130, 92);
-    Rng& rng = pl.rng();
+namespace {
 
+// The foreground reef's rock, and its rock grown over with weed.
+const QColor NearRock(136, 124, 108);
+const QColor NearMoss(112, 130, 92);
+
+// Two boulder piles, the left one high on the left and stepping down towards the middle.
+// `seed` numbers the boulders' outlines, one after the other.
+void PaintNearPiles(ReefPlane& pl, std::uint32_t& seed) {
+    Rng& rng = pl.rng();
     // Left pile, high on the left and stepping down towards the middle.
     pl.Ridge(
         -20, 340,
@@ -98,16 +102,16 @@ void PaintNear(ReefPlane& pl) {
             return 660 - 270 * std::exp(-std::pow((x - 50) / 150.0, 2)) +
                    14 * Fbm(x / 40.0, 2.0, 4, 141u);
         },
-        rock, Material::Rock);
+        NearRock, Material::Rock);
     const struct {
         double x, y, rx, ry;
         bool moss;
     } leftRocks[] = {{40, 430, 72, 56, false}, {150, 470, 62, 44, true}, {228, 540, 54, 36, false},
                      {96, 520, 66, 46, false}, {10, 560, 60, 46, true},  {300, 600, 58, 32, false}};
-    std::uint32_t seed = 150;
     for (const auto& r : leftRocks) {
         pl.FillLit(pl.Blob(r.x, r.y, r.rx, r.ry, 0.2, seed++),
-                   r.moss ? ReefPlane::MixColour(rock, mossy, 0.6) : rock, Material::Rock);
+                   r.moss ? ReefPlane::MixColour(NearRock, NearMoss, 0.6) : NearRock,
+                   Material::Rock);
     }
 
     // Right pile.
@@ -117,13 +121,17 @@ void PaintNear(ReefPlane& pl) {
             return 660 - 270 * std::exp(-std::pow((x - 850) / 170.0, 2)) +
                    14 * Fbm(x / 40.0, 3.0, 4, 142u);
         },
-        rock, Material::Rock);
+        NearRock, Material::Rock);
     const QPointF rightRocks[] = {{770, 470}, {860, 420}, {680, 540}, {620, 590}};
     for (const QPointF& r : rightRocks) {
-        pl.FillLit(pl.Blob(r.x(), r.y(), rng.Range(50, 80), rng.Range(34, 50), 0.2, seed++), rock,
-                   Material::Rock);
+        pl.FillLit(pl.Blob(r.x(), r.y(), rng.Range(50, 80), rng.Range(34, 50), 0.2, seed++),
+                   NearRock, Material::Rock);
     }
+}
 
+// The sand floor in front of the piles' feet, with rubble and stones.
+void PaintNearFloor(ReefPlane& pl, std::uint32_t& seed) {
+    Rng& rng = pl.rng();
     // Sand floor in front of the piles' feet.
     pl.Ridge(
         -20, ReefWidth + 20, [](double x) { return 638 + 12 * Fbm(x / 70.0, 4.0, 3, 140u); },
@@ -135,7 +143,8 @@ void PaintNear(ReefPlane& pl) {
         const double x = 240 + i * 36 + rng.Range(-10, 10);
         pl.FillLit(
             pl.Blob(x, 628 + rng.Range(-6, 10), rng.Range(16, 30), rng.Range(10, 16), 0.25, seed++),
-            ReefPlane::MixColour(rock, QColor(150, 150, 140), rng.Unit() * 0.5), Material::Rock);
+            ReefPlane::MixColour(NearRock, QColor(150, 150, 140), rng.Unit() * 0.5),
+            Material::Rock);
     }
     for (int i = 0; i < 26; ++i) {
         // Mostly near the feet of the two piles, bigger the nearer they lie.
@@ -149,10 +158,13 @@ void PaintNear(ReefPlane& pl) {
         contact.addEllipse(QPointF(x + 2, y + r * 0.3), rx * 1.25, r * 0.45);
         pl.Fill(contact, QColor(30, 30, 40, 110), Material::Sand);
         pl.FillLit(pl.Blob(x, y, rx, r, 0.3, seed++, true),
-                   ReefPlane::MixColour(rock, QColor(170, 165, 150), rng.Unit() * 0.6),
+                   ReefPlane::MixColour(NearRock, QColor(170, 165, 150), rng.Unit() * 0.6),
                    Material::Rock);
     }
+}
 
+// Brain corals, sea fans, boulder and branching corals and tube sponges on the piles.
+void PaintNearCorals(ReefPlane& pl) {
     // Brain corals, domed with meandering grooves.
     pl.FillLit(pl.Blob(92, 384, 60, 34, 0.08, 160u, true), QColor(206, 186, 124), Material::Brain);
     pl.FillLit(pl.Blob(312, 590, 46, 27, 0.08, 161u, true), QColor(210, 176, 136), Material::Brain);
@@ -182,8 +194,11 @@ void PaintNear(ReefPlane& pl) {
     // Tube sponges.
     pl.Sponges(QPointF(552, 606), 4, 62, QColor(230, 140, 76));
     pl.Sponges(QPointF(36, 396), 3, 30, QColor(176, 126, 196));
+}
 
-    // Weed.
+// Weed swaying up from between the corals.
+void PaintNearWeed(ReefPlane& pl) {
+    Rng& rng = pl.rng();
     const QColor weed(104, 156, 72);
     for (int i = 0; i < 6; ++i) {
         pl.Weed(QPointF(268 + i * 7, 566 + rng.Range(0, 8)), rng.Range(36, 70), rng.Range(5, 8),
@@ -197,6 +212,17 @@ void PaintNear(ReefPlane& pl) {
         pl.Weed(QPointF(700 + i * 9, 446 + rng.Range(0, 10)), rng.Range(60, 120), rng.Range(6, 9),
                 rng.Range(-0.2, 0.1), weed);
     }
+}
+
+}  // namespace
+
+// The foreground reef: boulder piles left and right, corals, sponges, weed and sand.
+void PaintNear(ReefPlane& pl) {
+    std::uint32_t seed = 150;
+    PaintNearPiles(pl, seed);
+    PaintNearFloor(pl, seed);
+    PaintNearCorals(pl);
+    PaintNearWeed(pl);
 }
 
 // Out-of-focus rubble right in front of the camera, along the bottom edge.
