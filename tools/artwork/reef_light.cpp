@@ -4,6 +4,7 @@
 // picture.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "raster.h"
 #include "reef_parts.h"
@@ -111,18 +112,15 @@ Rgb Texture(Material material, double x, double y) {
     }
 }
 
-}  // namespace
+// A plane lit and softened: its colour premultiplied by its coverage, and the coverage.
+struct LitPlane {
+    Plane r, g, b, alpha;
+};
 
-// Lights, textures and hazes one painted plane, then lays it over the picture.
-void Compose(Photo& pic, const ReefPlane& plane, const Depth& d) {
-    const int w = pic.w;
-    const int h = pic.h;
-    const int s = pic.scale;
-    const QImage col = plane.colour();
-    const QImage& mat = plane.material();
-    Plane alpha = AlphaOf(col);
-
-    // Light from above: how much of the plane lies overhead, fading with distance.
+// Light from above: how much of the plane lies overhead at each pixel, fading with distance.
+Plane Overhead(const Plane& alpha, int s) {
+    const int w = alpha.w;
+    const int h = alpha.h;
     Plane cover(w, h);
     const double decay = std::exp(-1.0 / (26.0 * s));
     for (int x = 0; x < w; ++x) {
@@ -132,7 +130,17 @@ void Compose(Photo& pic, const ReefPlane& plane, const Depth& d) {
             cover.at(x, y) = static_cast<float>(acc);
         }
     }
+    return cover;
+}
 
+// Textures the plane's materials and lights, hazes and softens them.
+LitPlane Light(const ReefPlane& plane, const Depth& d, int s) {
+    const QImage col = plane.colour();
+    const QImage& mat = plane.material();
+    Plane alpha = AlphaOf(col);
+    const int w = alpha.w;
+    const int h = alpha.h;
+    const Plane cover = Overhead(alpha, s);
     Plane r(w, h), g(w, h), b(w, h);
     for (int y = 0; y < h; ++y) {
         const auto* cl = reinterpret_cast<const QRgb*>(col.constScanLine(y));
@@ -165,24 +173,38 @@ void Compose(Photo& pic, const ReefPlane& plane, const Depth& d) {
     Blur(g, d.blur * s);
     Blur(b, d.blur * s);
     Blur(alpha, d.blur * s);
+    return {std::move(r), std::move(g), std::move(b), std::move(alpha)};
+}
 
-    // Soft shadow, cast down and slightly right of the plane onto what is behind.
-    if (d.shadow > 0.0) {
-        Plane shade(w, h);
-        const int dy = 10 * s;
-        const int dx = 3 * s;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                shade.at(x, y) = alpha.clamped(x - dx, y - dy);
-            }
-        }
-        Blur(shade, 9.0 * s);
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                pic.at(x, y) = pic.at(x, y) * (1.0 - d.shadow * shade.at(x, y));
-            }
+// A soft shadow of the plane, cast down and slightly right onto what is behind it.
+void CastShadow(Photo& pic, const Plane& alpha, double darkness) {
+    const int w = pic.w;
+    const int h = pic.h;
+    const int s = pic.scale;
+    Plane shade(w, h);
+    const int dy = 10 * s;
+    const int dx = 3 * s;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            shade.at(x, y) = alpha.clamped(x - dx, y - dy);
         }
     }
+    Blur(shade, 9.0 * s);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            pic.at(x, y) = pic.at(x, y) * (1.0 - darkness * shade.at(x, y));
+        }
+    }
+}
+
+// Lays the lit plane over the picture.
+void LayOver(Photo& pic, const LitPlane& lit) {
+    const int w = pic.w;
+    const int h = pic.h;
+    const Plane& alpha = lit.alpha;
+    const Plane& r = lit.r;
+    const Plane& g = lit.g;
+    const Plane& b = lit.b;
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             const double a = alpha.at(x, y);
@@ -191,6 +213,16 @@ void Compose(Photo& pic, const ReefPlane& plane, const Depth& d) {
                     b.at(x, y) + p.b * (1 - a)};
         }
     }
+}
+
+}  // namespace
+
+void Compose(Photo& pic, const ReefPlane& plane, const Depth& d) {
+    const LitPlane lit = Light(plane, d, pic.scale);
+    if (d.shadow > 0.0) {
+        CastShadow(pic, lit.alpha, d.shadow);
+    }
+    LayOver(pic, lit);
 }
 
 }  // namespace art::reef
