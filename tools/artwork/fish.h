@@ -16,6 +16,8 @@
 
 namespace art {
 
+// Every member below has an initialiser, so a record names only what its fish has.
+
 using Path = std::vector<PathStep>;
 
 // A line drawn along a path.
