@@ -189,24 +189,16 @@ void PaintEye(QPainter& p, const Eye& eye) {
     }
 }
 
-}  // namespace
-
-QImage PaintFish(const FishStyle& style, int scale) {
-    const int w = style.picture.width;
-    const int h = style.picture.height;
-    QImage img = NewCanvas(w, h, scale);
-    const QPainterPath body = MakePath(style.body);
+// The flat-painted fish before shading: the fins behind the body, the tail layer, the body
+// and its markings.
+void PaintFlat(QImage& img, const FishStyle& style, const QPainterPath& body,
+               const QImage& tailLayer, int scale) {
     QPainter p;
     BeginPainter(p, img, scale);
-
     for (const Fin& fin : style.fins) {
         PaintFin(p, style.finLook, fin);
     }
-    QImage tailLayer;
-    QPainterPath tail;
     if (style.tail) {
-        tail = MakePath(style.tail->outline);
-        tailLayer = PaintTail(*style.tail, style.picture, scale);
         p.save();
         p.resetTransform();
         p.drawImage(0, 0, tailLayer);
@@ -218,7 +210,13 @@ QImage PaintFish(const FishStyle& style, int scale) {
     }
     PaintMarkings(p, style, body);
     p.end();
+}
 
+// Rounds the body off with light and shadow, into the tail when it has a layer of its own.
+void Shade(QImage& img, const FishStyle& style, const QPainterPath& body, const QPainterPath& tail,
+           int scale) {
+    const int w = style.picture.width;
+    const int h = style.picture.height;
     const Plane mask = Coverage(body, w, h, scale);
     if (style.tail) {
         const Plane relief = Coverage(body.united(tail), w, h, scale);
@@ -228,7 +226,13 @@ QImage PaintFish(const FishStyle& style, int scale) {
         ShadeVolume(img, mask, scale, style.shadeRadius, style.lightX, style.lightY, style.lightZ,
                     style.shadeStrength, style.gloss, style.shadow);
     }
+}
 
+// What lies over the shaded body: the tail faded in over its stalk, the gill, the lines, the
+// pectoral fin, the eye and mouth, and an outline round everything.
+void PaintOver(QImage& img, const FishStyle& style, const QPainterPath& body,
+               const QPainterPath& tail, const QImage& tailLayer, int scale) {
+    QPainter p;
     BeginPainter(p, img, scale);
     if (style.tail) {
         DrawFadingIn(p, tailLayer, scale, style.tail->fadeFrom, style.tail->fadeTo);
@@ -264,6 +268,18 @@ QImage PaintFish(const FishStyle& style, int scale) {
     p.setBrush(Qt::NoBrush);
     p.drawPath(all.simplified());
     p.end();
+}
+
+}  // namespace
+
+QImage PaintFish(const FishStyle& style, int scale) {
+    QImage img = NewCanvas(style.picture.width, style.picture.height, scale);
+    const QPainterPath body = MakePath(style.body);
+    const QPainterPath tail = style.tail ? MakePath(style.tail->outline) : QPainterPath();
+    const QImage tailLayer = style.tail ? PaintTail(*style.tail, style.picture, scale) : QImage();
+    PaintFlat(img, style, body, tailLayer, scale);
+    Shade(img, style, body, tail, scale);
+    PaintOver(img, style, body, tail, tailLayer, scale);
     return img;
 }
 
