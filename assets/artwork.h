@@ -1,24 +1,104 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Resource paths of the game's six pictures and its font, and the hook cursor's hot spot.
+// The facts of the game's six pictures in one table, read by the game, its artwork generator
+// and its tests, and the resource paths of its font.
 #pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 namespace assets {
 
-// Each picture also exists at twice its size under the same path with "@2x" before ".png".
-inline constexpr const char* YellowFish = ":/assets/yellow-fish.png";     // 400 x 300
-inline constexpr const char* RedFish = ":/assets/red-fish.png";           // 300 x 115
-inline constexpr const char* BlueGreenFish = ":/assets/blue-green-fish.png";  // 200 x 60
-inline constexpr const char* Reef = ":/assets/reef.png";                  // 927 x 804
-inline constexpr const char* FishIcon = ":/assets/fish-icon.png";         // 48 x 48
-inline constexpr const char* HookIcon = ":/assets/hook-icon.png";         // 48 x 48
+// The resource folder assets/CMakeLists.txt embeds the pictures under.
+inline constexpr std::string_view ResourceFolder = ":/assets/";
+
+// A pixel of a picture at its natural size.
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// One embedded picture, made by MakePicture.
+struct Picture {
+    // Room for the longest resource path, with its terminating zero.
+    static constexpr std::size_t PathCapacity = 40;
+
+    char path[PathCapacity];            // the picture at its natural size
+    char doubleSizePath[PathCapacity];  // the same picture at exactly twice that size
+    int width;                          // natural size, in pixels
+    int height;
+    Point hotSpot;  // where a cursor made of the picture points; only the icons are cursors
+
+    // The name of the picture's file in assets/.
+    constexpr const char* fileName() const { return path + ResourceFolder.size(); }
+    // The name of the double-size file in assets/.
+    constexpr const char* doubleSizeFileName() const {
+        return doubleSizePath + ResourceFolder.size();
+    }
+};
+
+// The picture whose files are "<stem>.png" and, at twice the size, "<stem>@2x.png".
+consteval Picture MakePicture(std::string_view stem, int width, int height, Point hotSpot = {}) {
+    Picture picture{};
+    auto spell = [](char* out, std::initializer_list<std::string_view> parts) {
+        std::size_t n = 0;
+        for (std::string_view part : parts) {
+            for (char c : part) {
+                out[n++] = c;
+            }
+        }
+        // A path too long for the capacity fails to compile here.
+        out[n] = '\0';
+    };
+    spell(picture.path, {ResourceFolder, stem, ".png"});
+    spell(picture.doubleSizePath, {ResourceFolder, stem, "@2x.png"});
+    picture.width = width;
+    picture.height = height;
+    picture.hotSpot = hotSpot;
+    return picture;
+}
+
+// Every picture the game shows.
+inline constexpr Picture Pictures[] = {
+    MakePicture("yellow-fish", 400, 300),       MakePicture("red-fish", 300, 115),
+    MakePicture("blue-green-fish", 200, 60),    MakePicture("reef", 927, 804),
+    MakePicture("fish-icon", 48, 48, {3, 32}),   // the cursor points with the fish's nose
+    MakePicture("hook-icon", 48, 48, {13, 20}),  // and with the hook's point
+};
+
+// Each picture by name.
+inline constexpr const Picture& YellowFishPicture = Pictures[0];
+inline constexpr const Picture& RedFishPicture = Pictures[1];
+inline constexpr const Picture& BlueGreenFishPicture = Pictures[2];
+inline constexpr const Picture& ReefPicture = Pictures[3];
+inline constexpr const Picture& FishIconPicture = Pictures[4];
+inline constexpr const Picture& HookIconPicture = Pictures[5];
+
+// The natural-size resource paths, for code that only loads a picture.
+inline constexpr const char* YellowFish = YellowFishPicture.path;
+inline constexpr const char* RedFish = RedFishPicture.path;
+inline constexpr const char* BlueGreenFish = BlueGreenFishPicture.path;
+inline constexpr const char* Reef = ReefPicture.path;
+inline constexpr const char* FishIcon = FishIconPicture.path;
+inline constexpr const char* HookIcon = HookIconPicture.path;
+
+// The hook cursor's hot spot.
+inline constexpr int HookHotSpotX = HookIconPicture.hotSpot.x;
+inline constexpr int HookHotSpotY = HookIconPicture.hotSpot.y;
+
+// The double-size resource path of the picture at `path`, or nullptr if no picture has it.
+constexpr const char* DoubleSizePath(std::string_view path) {
+    for (const Picture& picture : Pictures) {
+        if (path == picture.path) {
+            return picture.doubleSizePath;
+        }
+    }
+    return nullptr;
+}
 
 // The two faces of the font every text is laid out in.
 inline constexpr const char* SansRegular = ":/fonts/LiberationSans-Regular.ttf";
 inline constexpr const char* SansBold = ":/fonts/LiberationSans-Bold.ttf";
-
-// Where the hook's point lies in the 48 x 48 hook icon.
-inline constexpr int HookHotSpotX = 13;
-inline constexpr int HookHotSpotY = 20;
 
 }  // namespace assets

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSet>
 #include <QString>
+#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -14,34 +15,28 @@
 
 namespace {
 
-struct Picture {
-    const char* path;
-    int w, h;
+// What the tests expect of a picture beyond its table entry.
+struct Expectation {
+    const assets::Picture* picture;
     bool transparent;  // fish and icons: clear background; the reef is opaque
     int bodyX, bodyY;  // a point well inside the drawn subject, at 1x
 };
 
-const Picture kPictures[] = {
-    {assets::YellowFish, 400, 300, true, 200, 150}, {assets::RedFish, 300, 115, true, 100, 58},
-    {assets::BlueGreenFish, 200, 60, true, 90, 31}, {assets::Reef, 927, 804, false, 463, 402},
-    {assets::FishIcon, 48, 48, true, 20, 33},       {assets::HookIcon, 48, 48, true, 31, 20},
+const Expectation Pictures[] = {
+    {&assets::YellowFishPicture, true, 200, 150},  {&assets::RedFishPicture, true, 100, 58},
+    {&assets::BlueGreenFishPicture, true, 90, 31}, {&assets::ReefPicture, false, 463, 402},
+    {&assets::FishIconPicture, true, 20, 33},      {&assets::HookIconPicture, true, 31, 20},
 };
+static_assert(std::size(Pictures) == std::size(assets::Pictures), "a picture is not tested");
 
 // Lets failure messages name the picture.
-void PrintTo(const Picture& pic, std::ostream* os) {
-    *os << pic.path;
-}
-
-// The high-density variant of a picture: "@2x" before ".png".
-QString DoubleSize(const char* path) {
-    QString p = QString::fromLatin1(path);
-    p.insert(p.size() - 4, QStringLiteral("@2x"));
-    return p;
+void PrintTo(const Expectation& pic, std::ostream* os) {
+    *os << pic.picture->path;
 }
 
 // The picture at the given scale as straight ARGB, so every format reads alike.
-QImage Load(const Picture& pic, int scale) {
-    const QImage img(scale == 1 ? QString::fromLatin1(pic.path) : DoubleSize(pic.path));
+QImage Load(const assets::Picture& picture, int scale) {
+    const QImage img(QString::fromLatin1(scale == 1 ? picture.path : picture.doubleSizePath));
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -50,45 +45,46 @@ int AlphaAt(const QImage& img, int x, int y) {
 }
 
 // Test names from the file names: ":/assets/red-fish.png" gives "red_fish".
-std::string Name(const ::testing::TestParamInfo<Picture>& info) {
-    QString n = QString::fromLatin1(info.param.path).section('/', -1);
+std::string Name(const ::testing::TestParamInfo<Expectation>& info) {
+    QString n = QString::fromLatin1(info.param.picture->fileName());
     n.chop(4);
     return n.replace('-', '_').toStdString();
 }
 
-class EmbeddedPicture : public ::testing::TestWithParam<Picture> {};
+class EmbeddedPicture : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(EmbeddedPicture, LoadsAtItsSizeAndAtExactlyTwice) {
-    const Picture& pic = GetParam();
+    const assets::Picture& pic = *GetParam().picture;
     const QImage one = Load(pic, 1);
     const QImage two = Load(pic, 2);
     ASSERT_FALSE(one.isNull()) << pic.path;
-    ASSERT_FALSE(two.isNull()) << qPrintable(DoubleSize(pic.path));
-    EXPECT_EQ(one.size(), QSize(pic.w, pic.h)) << pic.path;
-    EXPECT_EQ(two.size(), QSize(2 * pic.w, 2 * pic.h)) << pic.path;
+    ASSERT_FALSE(two.isNull()) << pic.doubleSizePath;
+    EXPECT_EQ(one.size(), QSize(pic.width, pic.height)) << pic.path;
+    EXPECT_EQ(two.size(), QSize(2 * pic.width, 2 * pic.height)) << pic.doubleSizePath;
 }
 
 TEST_P(EmbeddedPicture, ClearAroundTheSubjectAndSolidInside) {
-    const Picture& pic = GetParam();
+    const Expectation& pic = GetParam();
     for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(pic, scale);
-        ASSERT_FALSE(img.isNull()) << pic.path;
+        const QImage img = Load(*pic.picture, scale);
+        ASSERT_FALSE(img.isNull()) << pic.picture->path;
         const int r = img.width() - 1;
         const int b = img.height() - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
             EXPECT_EQ(AlphaAt(img, corner.x(), corner.y()), pic.transparent ? 0 : 255)
-                << pic.path << " scale " << scale << " corner " << corner.x() << "," << corner.y();
+                << pic.picture->path << " scale " << scale << " corner " << corner.x() << ","
+                << corner.y();
         }
         EXPECT_EQ(AlphaAt(img, pic.bodyX * scale, pic.bodyY * scale), 255)
-            << pic.path << " scale " << scale;
+            << pic.picture->path << " scale " << scale;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Artwork, EmbeddedPicture, ::testing::ValuesIn(kPictures), Name);
+INSTANTIATE_TEST_SUITE_P(Artwork, EmbeddedPicture, ::testing::ValuesIn(Pictures), Name);
 
 TEST(ReefPicture, OpaqueEverywhere) {
     for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(kPictures[3], scale);
+        const QImage img = Load(assets::ReefPicture, scale);
         ASSERT_FALSE(img.isNull());
         int seeThrough = 0;
         for (int y = 0; y < img.height(); ++y) {
@@ -100,11 +96,11 @@ TEST(ReefPicture, OpaqueEverywhere) {
     }
 }
 
-class FishPicture : public ::testing::TestWithParam<Picture> {};
+class FishPicture : public ::testing::TestWithParam<Expectation> {};
 
 // Smooth outlines need partly transparent pixels, but only along the outline.
 TEST_P(FishPicture, EdgesAreAntialiased) {
-    const Picture& pic = GetParam();
+    const assets::Picture& pic = *GetParam().picture;
     for (int scale = 1; scale <= 2; ++scale) {
         const QImage img = Load(pic, scale);
         ASSERT_FALSE(img.isNull());
@@ -125,12 +121,12 @@ TEST_P(FishPicture, EdgesAreAntialiased) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, FishPicture,
-                         ::testing::Values(kPictures[0], kPictures[1], kPictures[2]), Name);
+                         ::testing::Values(Pictures[0], Pictures[1], Pictures[2]), Name);
 
-class IconPicture : public ::testing::TestWithParam<Picture> {};
+class IconPicture : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(IconPicture, SixteenColoursAndHardTransparency) {
-    const Picture& pic = GetParam();
+    const assets::Picture& pic = *GetParam().picture;
     for (int scale = 1; scale <= 2; ++scale) {
         const QImage img = Load(pic, scale);
         ASSERT_FALSE(img.isNull());
@@ -151,29 +147,47 @@ TEST_P(IconPicture, SixteenColoursAndHardTransparency) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(kPictures[4], kPictures[5]), Name);
+INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(Pictures[4], Pictures[5]), Name);
 
-// The hot spot is the hook's point: solid there, and nothing of the hook's left side above it.
-TEST(HookIcon, HotSpotIsThePoint) {
+// A cursor points with a solid pixel of its icon, at both scales.
+TEST_P(IconPicture, HotSpotIsSolid) {
+    const assets::Picture& pic = *GetParam().picture;
     for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(kPictures[5], scale);
+        const QImage img = Load(pic, scale);
         ASSERT_FALSE(img.isNull());
-        const int hx = assets::HookHotSpotX * scale;
-        const int hy = assets::HookHotSpotY * scale;
-        ASSERT_LT(hx, img.width() / 2);
         int solidInSpot = 0;
         for (int dy = 0; dy < scale; ++dy) {
             for (int dx = 0; dx < scale; ++dx) {
-                solidInSpot += AlphaAt(img, hx + dx, hy + dy) == 255;
+                solidInSpot +=
+                    AlphaAt(img, pic.hotSpot.x * scale + dx, pic.hotSpot.y * scale + dy) == 255;
             }
         }
-        EXPECT_GT(solidInSpot, 0) << "scale " << scale;
-        for (int y = 0; y < hy; ++y) {
+        EXPECT_GT(solidInSpot, 0) << pic.path << " scale " << scale;
+    }
+}
+
+// The hook's hot spot is its point: nothing of the hook's left side lies above it.
+TEST(HookIcon, HotSpotIsThePoint) {
+    const assets::Point spot = assets::HookIconPicture.hotSpot;
+    for (int scale = 1; scale <= 2; ++scale) {
+        const QImage img = Load(assets::HookIconPicture, scale);
+        ASSERT_FALSE(img.isNull());
+        ASSERT_LT(spot.x * scale, img.width() / 2);
+        for (int y = 0; y < spot.y * scale; ++y) {
             for (int x = 0; x < img.width() / 2; ++x) {
                 EXPECT_EQ(AlphaAt(img, x, y), 0) << "scale " << scale << " at " << x << "," << y;
             }
         }
     }
+}
+
+// The game finds a picture's double-size file through the table, and no other path has one.
+TEST(PictureTable, DoubleSizePathIsFoundByPath) {
+    for (const assets::Picture& pic : assets::Pictures) {
+        EXPECT_STREQ(assets::DoubleSizePath(pic.path), pic.doubleSizePath) << pic.path;
+        EXPECT_EQ(assets::DoubleSizePath(pic.doubleSizePath), nullptr) << pic.doubleSizePath;
+    }
+    EXPECT_EQ(assets::DoubleSizePath(":/assets/missing.png"), nullptr);
 }
 
 }  // namespace

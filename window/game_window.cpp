@@ -58,13 +58,15 @@ QRect ToQRect(const Rect& r) {
     return QRect(r.x, r.y, r.w, r.h);
 }
 
-// An icon cursor with its hot spot given in the icon's 48 x 48 units, drawn from the
-// double-size art on a screen of more than one pixel per unit.
-QCursor IconCursor(const char* path, int hotX, int hotY, qreal ratio) {
+// An icon cursor with the icon's hot spot, drawn from the double-size art on a screen of
+// more than one pixel per unit.
+QCursor IconCursor(const assets::Picture& icon, qreal ratio) {
+    const int hotX = icon.hotSpot.x;
+    const int hotY = icon.hotSpot.y;
     if (ratio <= 1.0) {
-        return QCursor(QPixmap(QString::fromLatin1(path)), hotX, hotY);
+        return QCursor(QPixmap(QString::fromLatin1(icon.path)), hotX, hotY);
     }
-    QPixmap pixmap(DoubleSizePath(path));
+    QPixmap pixmap(QString::fromLatin1(icon.doubleSizePath));
     pixmap.setDevicePixelRatio(2.0);
     // Qt's X11 plugin reads the hot spot in the picture's own pixels; the Windows and Wayland
     // ones read it in units and scale it themselves.
@@ -73,11 +75,11 @@ QCursor IconCursor(const char* path, int hotX, int hotY, qreal ratio) {
 }
 
 QCursor HookCursor(qreal ratio) {
-    return IconCursor(assets::HookIcon, assets::HookHotSpotX, assets::HookHotSpotY, ratio);
+    return IconCursor(assets::HookIconPicture, ratio);
 }
 
 QCursor FishCursor(qreal ratio) {
-    return IconCursor(assets::FishIcon, FishHotSpotX, FishHotSpotY, ratio);
+    return IconCursor(assets::FishIconPicture, ratio);
 }
 
 // Every control gets its font from here, the default one included, so that no font the

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "artwork.h"
 #include "state.h"
 
 namespace window {
@@ -112,9 +113,9 @@ inline constexpr int MessageMinWidth = 260;
 // Text of the message box's one button.
 inline constexpr std::string_view MessageButtonText = "OK";
 
-// Where the fish's nose lies in the 48 x 48 fish icon, the hot spot of its cursor.
-inline constexpr int FishHotSpotX = 3;
-inline constexpr int FishHotSpotY = 32;
+// Where the fish's nose lies in the fish icon, the hot spot of its cursor.
+inline constexpr int FishHotSpotX = assets::FishIconPicture.hotSpot.x;
+inline constexpr int FishHotSpotY = assets::FishIconPicture.hotSpot.y;
 
 // The face the tables ask for; the look maps it to the embedded stand-in face.
 inline constexpr std::string_view DesignFamily = "MS Sans Serif";

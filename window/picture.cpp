@@ -6,13 +6,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "artwork.h"
+
 namespace window {
 
 QString DoubleSizePath(const char* path) {
-    QString result = QString::fromLatin1(path);
-    const qsizetype dot = result.lastIndexOf(QLatin1Char('.'));
-    result.insert(dot < 0 ? result.size() : dot, QStringLiteral("@2x"));
-    return result;
+    return QString::fromLatin1(assets::DoubleSizePath(path));
 }
 
 namespace {

@@ -10,7 +10,7 @@
 
 namespace window {
 
-// The path of the double-size version of a picture ("x.png" -> "x@2x.png").
+// The path of the double-size version of a picture, as the picture table gives it.
 QString DoubleSizePath(const char* path);
 
 // Reports a single click anywhere in its rectangle, transparent parts included; a double

@@ -1,19 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's pictures, each drawn from scratch at 1x or 2x its natural size.
+// The game's pictures, each drawn from scratch at 1x or 2x the natural size assets/artwork.h
+// gives it.
 #pragma once
 
 #include <QImage>
 #include <QString>
+#include <vector>
+
+#include "artwork.h"
 
 namespace art {
 
-// Natural (1x) sizes of the pictures.
-inline constexpr int kYellowW = 400, kYellowH = 300;
-inline constexpr int kRedW = 300, kRedH = 115;
-inline constexpr int kBlueGreenW = 200, kBlueGreenH = 60;
-inline constexpr int kReefW = 927, kReefH = 804;
-inline constexpr int kIconSize = 48;
+// The large fish icon, for the Windows program and the Linux desktop menus; not embedded.
+inline constexpr const char* LargeFishIconFile = "fish-icon-256.png";
+inline constexpr int LargeFishIconSize = 256;
 
 // Bright yellow deep-bodied reef fish facing right, on transparency (premultiplied ARGB).
 QImage YellowFish(int scale);
@@ -30,15 +31,22 @@ QImage FishIconSmooth(int size);
 // 16-colour yellow and black fishing hook whose point lies on the cursor hot spot.
 QImage HookIcon(int scale);
 
-// Gathers DIR's fish-icon.png, fish-icon@2x.png and fish-icon-256.png, with smaller sizes
-// scaled from the largest, into DIR/fish-icon.ico for the Windows program.
+// Gathers DIR's fish icon files at natural, double and large size, with smaller sizes scaled
+// from the largest, into DIR/fish-icon.ico for the Windows program.
 void SaveWindowsIcon(const QString& dir);
+
+// One embedded picture as drawn at one scale.
+struct Drawing {
+    const assets::Picture* picture;
+    int scale;
+    QImage image;
+};
+
+// The drawing of a picture at a scale; aborts if it is missing.
+const QImage& Find(const std::vector<Drawing>& drawings, const assets::Picture& picture, int scale);
 
 // Every picture on the reef colour and on white, the fish at their stretched sizes
 // and in their places over the reef, for looking at.
-QImage ContactSheet(const QImage& yellow, const QImage& red, const QImage& blueGreen,
-                    const QImage& reef, const QImage& fishIcon, const QImage& hookIcon,
-                    const QImage& yellow2x, const QImage& fishIcon2x, const QImage& hookIcon2x,
-                    const QImage& fishIcon256);
+QImage ContactSheet(const std::vector<Drawing>& drawings, const QImage& largeFishIcon);
 
 }  // namespace art

@@ -12,40 +12,32 @@ namespace art {
 
 namespace {
 
-// The design, in the 48 x 48 icon's own units.
+using enum PathStep::Kind;
+
+// The design, in the icon's own units.
+constexpr PathStep BodyOutline[] = {{Move, {3, 33}},
+                                    {Cubic, {8, 24.5}, {20, 22.5}, {28, 25}},
+                                    {Cubic, {33, 27}, {35, 30}, {36.5, 33}},
+                                    {Cubic, {35, 36}, {33, 39}, {28, 41}},
+                                    {Cubic, {20, 43.5}, {8, 41.5}, {3, 33}},
+                                    {Close}};
+constexpr PathStep TailOutline[] = {
+    {Move, {33, 33}}, {Line, {45.5, 24.5}}, {Cubic, {43, 30}, {43, 36}, {45.5, 41.5}}, {Close}};
+constexpr PathStep FinOutline[] = {
+    {Move, {13, 26}}, {Cubic, {16, 19.5}, {23, 19}, {28, 25.5}}, {Close}};
+constexpr PathStep GillLine[] = {{Move, {14.5, 27.5}}, {Cubic, {12, 31}, {12, 35}, {14.5, 38.5}}};
+
 QPainterPath Body() {
-    QPainterPath p;
-    p.moveTo(3, 33);
-    p.cubicTo(8, 24.5, 20, 22.5, 28, 25);
-    p.cubicTo(33, 27, 35, 30, 36.5, 33);
-    p.cubicTo(35, 36, 33, 39, 28, 41);
-    p.cubicTo(20, 43.5, 8, 41.5, 3, 33);
-    p.closeSubpath();
-    return p;
+    return MakePath(BodyOutline);
 }
-
 QPainterPath Tail() {
-    QPainterPath p;
-    p.moveTo(33, 33);
-    p.lineTo(45.5, 24.5);
-    p.cubicTo(43, 30, 43, 36, 45.5, 41.5);
-    p.closeSubpath();
-    return p;
+    return MakePath(TailOutline);
 }
-
 QPainterPath Fin() {
-    QPainterPath p;
-    p.moveTo(13, 26);
-    p.cubicTo(16, 19.5, 23, 19, 28, 25.5);
-    p.closeSubpath();
-    return p;
+    return MakePath(FinOutline);
 }
-
 QPainterPath Gill() {
-    QPainterPath p;
-    p.moveTo(14.5, 27.5);
-    p.cubicTo(12, 31, 12, 35, 14.5, 38.5);
-    return p;
+    return MakePath(GillLine);
 }
 
 struct Bubble {
@@ -54,7 +46,7 @@ struct Bubble {
 // Rising from the fish's mouth, smallest last; the fourth is only a speck.
 // Centres sit on pixel centres and the radii fall between pixel rings, so at 48 x 48 the
 // bubbles come out as round 7, 5 and 3 pixel discs rather than squares.
-constexpr Bubble kBubbles[] = {
+constexpr Bubble Bubbles[] = {
     {8.5, 17.5, 3.4}, {15.5, 9.5, 2.4}, {22.5, 3.5, 1.4}, {26.0, 14.0, 0.7}};
 
 QPainterPath Circle(double x, double y, double r) {
@@ -66,47 +58,47 @@ QPainterPath Circle(double x, double y, double r) {
 }  // namespace
 
 QImage FishIcon(int scale) {
-    PixelIcon icon(kIconSize, scale);
+    PixelIcon icon(assets::FishIconPicture.width, scale);
     const int s = scale;
 
     const Mask body = icon.Shape(Body());
     const Mask fish = body | icon.Shape(Tail()) | icon.Shape(Fin());
-    icon.Fill(fish, kWhite);
+    icon.Fill(fish, Ega::White);
     // A silver underside gives the white body some roundness.
     QPainterPath belly = Body().translated(0, 3.2).intersected(Body());
     belly = Body().subtracted(Body().translated(0, -2.6));
-    icon.Fill(icon.Shape(belly) - PixelIcon::Rim(fish, 2 * s), kSilver);
-    icon.Fill(PixelIcon::Rim(fish, s), kRed);
+    icon.Fill(icon.Shape(belly) - PixelIcon::Rim(fish, 2 * s), Ega::Silver);
+    icon.Fill(PixelIcon::Rim(fish, s), Ega::Red);
     // The fin and tail meet the body along a red seam, and the gill cover shows as a red arc.
-    icon.Fill(icon.Stroke(Gill(), 1.0) & body, kRed);
+    icon.Fill(icon.Stroke(Gill(), 1.0) & body, Ega::Red);
     QPainterPath tailSeam;
     tailSeam.moveTo(35.0, 29.5);
     tailSeam.lineTo(35.0, 36.5);
-    icon.Fill(icon.Stroke(tailSeam, 1.0), kRed);
-    icon.Fill(icon.Shape(Circle(8.5, 30.5, 1.6)), kBlack);
+    icon.Fill(icon.Stroke(tailSeam, 1.0), Ega::Red);
+    icon.Fill(icon.Shape(Circle(8.5, 30.5, 1.6)), Ega::Black);
     // Mouth.
-    icon.Set(3 * s, 34 * s - 1, kRed);
-    icon.Set(4 * s, 34 * s - 1, kRed);
+    icon.Set(3 * s, 34 * s - 1, Ega::Red);
+    icon.Set(4 * s, 34 * s - 1, Ega::Red);
 
     // One icon pixel, whatever the scale.
-    auto dot = [&](int x, int y, int colour) {
+    auto dot = [&](int x, int y, Ega colour) {
         for (int dy = 0; dy < s; ++dy) {
             for (int dx = 0; dx < s; ++dx) {
                 icon.Set(x * s + dx, y * s + dy, colour);
             }
         }
     };
-    for (const Bubble& b : kBubbles) {
+    for (const Bubble& b : Bubbles) {
         if (b.r < 1.0) {
-            dot(int(b.x), int(b.y), kAqua);
+            dot(int(b.x), int(b.y), Ega::Aqua);
             continue;
         }
         const Mask m = icon.Shape(Circle(b.x, b.y, b.r));
-        icon.Fill(m, kAqua);
+        icon.Fill(m, Ega::Aqua);
         if (b.r >= 2.0) {
-            icon.Fill(PixelIcon::Rim(m, s), kTeal);
+            icon.Fill(PixelIcon::Rim(m, s), Ega::Teal);
             // The glint sits inside the rim, up and to the left.
-            dot(int(b.x - b.r * 0.45), int(b.y - b.r * 0.45), kWhite);
+            dot(int(b.x - b.r * 0.45), int(b.y - b.r * 0.45), Ega::White);
         }
     }
     return icon.Image();
@@ -117,7 +109,8 @@ QImage FishIconSmooth(int size) {
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.scale(size / double(kIconSize), size / double(kIconSize));
+    const double units = assets::FishIconPicture.width;
+    p.scale(size / units, size / units);
 
     const QColor red(222, 16, 16);
     const QPen outline(red, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -140,7 +133,7 @@ QImage FishIconSmooth(int size) {
     p.setPen(QPen(red, 1.0, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(3.4, 33.6), QPointF(5.6, 33.8));
 
-    for (const Bubble& b : kBubbles) {
+    for (const Bubble& b : Bubbles) {
         const double r = std::max(b.r, 0.9);
         QRadialGradient g(QPointF(b.x - r * 0.35, b.y - r * 0.35), r * 1.3);
         g.setColorAt(0.0, QColor(220, 255, 255));

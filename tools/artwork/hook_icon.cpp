@@ -12,6 +12,10 @@ namespace art {
 
 namespace {
 
+// The hook icon's table entry: its size and hot spot.
+constexpr const assets::Picture& HookPicture = assets::HookIconPicture;
+constexpr assets::Point HotSpot = HookPicture.hotSpot;
+
 // Shank and bend of the wire, in the 48 x 48 icon's own units.
 QPainterPath Wire() {
     QPainterPath p;
@@ -23,8 +27,8 @@ QPainterPath Wire() {
 
 // The point: a tapering spike up to the hot spot, with a barb turned towards the shank.
 QPainterPath Point() {
-    const double tx = assets::HookHotSpotX + 0.5;
-    const double ty = assets::HookHotSpotY + 0.5;
+    const double tx = HotSpot.x + 0.5;
+    const double ty = HotSpot.y + 0.5;
     QPainterPath p;
     p.moveTo(12.0, 32.5);
     p.lineTo(tx - 0.6, ty + 1.5);
@@ -43,19 +47,19 @@ void CheckHotSpot(const PixelIcon& icon) {
     const int s = icon.scale();
     int topY = -1;
     int topX = -1;
-    for (int y = 0; y < kIconSize * s && topY < 0; ++y) {
+    for (int y = 0; y < HookPicture.height * s && topY < 0; ++y) {
         // The point is the only part of the hook left of the shank's eye column.
         for (int x = 0; x < 24 * s; ++x) {
-            if (icon.At(x, y) != 0) {
+            if (icon.At(x, y) != Ega::Transparent) {
                 topY = y;
                 topX = x;
                 break;
             }
         }
     }
-    if (topX / s != assets::HookHotSpotX || topY / s != assets::HookHotSpotY) {
+    if (topX / s != HotSpot.x || topY / s != HotSpot.y) {
         std::fprintf(stderr, "hook point at %d,%d (scale %d), hot spot says %d,%d\n", topX / s,
-                     topY / s, s, assets::HookHotSpotX, assets::HookHotSpotY);
+                     topY / s, s, HotSpot.x, HotSpot.y);
         std::exit(1);
     }
 }
@@ -63,7 +67,7 @@ void CheckHotSpot(const PixelIcon& icon) {
 }  // namespace
 
 QImage HookIcon(int scale) {
-    PixelIcon icon(kIconSize, scale);
+    PixelIcon icon(HookPicture.width, scale);
     const int s = scale;
 
     QPainterPath eye;
@@ -75,10 +79,10 @@ QImage HookIcon(int scale) {
     QPainterPath line;
     line.moveTo(31, 3.4);
     line.cubicTo(31, 2, 32, 1, 33.5, -1);
-    icon.Fill(icon.Stroke(line, 1.0), kGray);
+    icon.Fill(icon.Stroke(line, 1.0), Ega::Gray);
 
-    icon.Fill(PixelIcon::Grow(metal, s), kBlack);
-    icon.Fill(metal, kYellow);
+    icon.Fill(PixelIcon::Grow(metal, s), Ega::Black);
+    icon.Fill(metal, Ega::Yellow);
     // Shade the side turned away from the light, and put a glint on the shank.
     Mask shade = metal;
     for (int y = 0; y < metal.h; ++y) {
@@ -86,17 +90,17 @@ QImage HookIcon(int scale) {
             shade.set(x, y, metal.at(x, y) && (!metal.at(x + s, y) || !metal.at(x, y + s)));
         }
     }
-    icon.Fill(shade - ring, kOlive);
+    icon.Fill(shade - ring, Ega::Olive);
     for (int y = 13 * s; y < 29 * s; ++y) {
         for (int dx = 0; dx < s; ++dx) {
-            icon.Set(30 * s + dx - (s > 1 ? 1 : 0), y, kWhite);
+            icon.Set(30 * s + dx - (s > 1 ? 1 : 0), y, Ega::White);
         }
     }
     // Thin spikes rasterise a little differently at each scale; cut the point off at the hot
     // spot's row so it ends exactly there.
-    for (int y = 0; y < assets::HookHotSpotY * s; ++y) {
+    for (int y = 0; y < HotSpot.y * s; ++y) {
         for (int x = 0; x < 24 * s; ++x) {
-            icon.Set(x, y, 0);
+            icon.Set(x, y, Ega::Transparent);
         }
     }
     CheckHotSpot(icon);

@@ -4,9 +4,35 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "art.h"
+#include "artwork.h"
 #include "raster.h"
+
+namespace {
+
+// How one embedded picture is drawn.
+struct Recipe {
+    const assets::Picture& picture;
+    QImage (*draw)(int scale);
+    // Smooth pictures on transparency get colour under their clear pixels (see
+    // StraightAlpha); the paletted icons and the opaque reef are written as drawn.
+    bool straighten;
+};
+
+constexpr Recipe Recipes[] = {
+    {assets::YellowFishPicture, art::YellowFish, true},
+    {assets::RedFishPicture, art::RedFish, true},
+    {assets::BlueGreenFishPicture, art::BlueGreenFish, true},
+    {assets::ReefPicture, art::Reef, false},
+    {assets::FishIconPicture, art::FishIcon, false},
+    {assets::HookIconPicture, art::HookIcon, false},
+};
+static_assert(std::size(Recipes) == std::size(assets::Pictures), "a picture has no recipe");
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -18,30 +44,20 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     const QString dir = QString::fromLocal8Bit(argv[1]) + '/';
 
-    QImage sets[2][6];
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QString suffix = scale == 1 ? ".png" : "@2x.png";
-        QImage* s = sets[scale - 1];
-        s[0] = art::YellowFish(scale);
-        s[1] = art::RedFish(scale);
-        s[2] = art::BlueGreenFish(scale);
-        s[3] = art::Reef(scale);
-        s[4] = art::FishIcon(scale);
-        s[5] = art::HookIcon(scale);
-        art::SavePng(art::StraightAlpha(s[0]), dir + "yellow-fish" + suffix);
-        art::SavePng(art::StraightAlpha(s[1]), dir + "red-fish" + suffix);
-        art::SavePng(art::StraightAlpha(s[2]), dir + "blue-green-fish" + suffix);
-        art::SavePng(s[3], dir + "reef" + suffix);
-        art::SavePng(s[4], dir + "fish-icon" + suffix);
-        art::SavePng(s[5], dir + "hook-icon" + suffix);
+    std::vector<art::Drawing> drawings;
+    for (const Recipe& recipe : Recipes) {
+        for (int scale = 1; scale <= 2; ++scale) {
+            const QImage image = recipe.draw(scale);
+            const assets::Picture& picture = recipe.picture;
+            const char* file = scale == 1 ? picture.fileName() : picture.doubleSizeFileName();
+            art::SavePng(recipe.straighten ? art::StraightAlpha(image) : image, dir + file);
+            drawings.push_back({&picture, scale, image});
+        }
     }
-    const QImage big = art::FishIconSmooth(256);
-    art::SavePng(art::StraightAlpha(big), dir + "fish-icon-256.png");
+    const QImage large = art::FishIconSmooth(art::LargeFishIconSize);
+    art::SavePng(art::StraightAlpha(large), dir + art::LargeFishIconFile);
     art::SaveWindowsIcon(dir);
 
-    const QImage* a = sets[0];
-    const QImage* b = sets[1];
-    art::SavePng(art::ContactSheet(a[0], a[1], a[2], a[3], a[4], a[5], b[0], b[4], b[5], big),
-                 QString::fromLocal8Bit(argv[2]));
+    art::SavePng(art::ContactSheet(drawings, large), QString::fromLocal8Bit(argv[2]));
     return 0;
 }

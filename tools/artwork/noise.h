@@ -6,30 +6,23 @@
 #include <cmath>
 #include <cstdint>
 
+#include "random.h"
+
 namespace art {
 
-// SplitMix64: tiny and fully specified, so a seed always yields the same sequence
-// (std distributions differ between library implementations).
+// Seeded uniform numbers: the game's own generator, whose sequence is the same for a seed on
+// every compiler (std distributions differ between library implementations).
 class Rng {
   public:
-    explicit Rng(std::uint64_t seed) : state_(seed) {}
+    explicit Rng(std::uint64_t seed) : random_(seed) {}
 
-    // Next raw 64-bit value.
-    std::uint64_t Next() {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
     // Uniform in [0, 1).
-    double Unit() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
+    double Unit() { return random_.Next(); }
     // Uniform in [lo, hi).
     double Range(double lo, double hi) { return lo + (hi - lo) * Unit(); }
-    // Uniform integer in [0, n).
-    int Below(int n) { return static_cast<int>(Unit() * n); }
 
   private:
-    std::uint64_t state_;
+    game::Random random_;
 };
 
 // Well-mixed 32-bit hash of a lattice point and a seed.
@@ -54,7 +47,7 @@ inline double HashUnit(std::int32_t x, std::int32_t y, std::uint32_t seed) {
 // Smooth gradient noise in about [-1, 1], zero on lattice points.
 inline double Noise(double x, double y, std::uint32_t seed) {
     // Sixteen evenly spread unit gradients, spelled out so no libm call is involved.
-    static constexpr double kGrad[16][2] = {
+    static constexpr double Gradients[16][2] = {
         {1.0, 0.0},  {0.92388, 0.38268},   {0.70711, 0.70711},   {0.38268, 0.92388},
         {0.0, 1.0},  {-0.38268, 0.92388},  {-0.70711, 0.70711},  {-0.92388, 0.38268},
         {-1.0, 0.0}, {-0.92388, -0.38268}, {-0.70711, -0.70711}, {-0.38268, -0.92388},
@@ -66,7 +59,7 @@ inline double Noise(double x, double y, std::uint32_t seed) {
     const double dx = x - fx;
     const double dy = y - fy;
     auto corner = [&](int cx, int cy) {
-        const double* g = kGrad[Hash(ix + cx, iy + cy, seed) & 15u];
+        const double* g = Gradients[Hash(ix + cx, iy + cy, seed) & 15u];
         return g[0] * (dx - cx) + g[1] * (dy - cy);
     };
     auto fade = [](double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); };

@@ -34,7 +34,7 @@ Mask Mask::operator-(const Mask& o) const {
 }
 
 PixelIcon::PixelIcon(int size, int scale)
-    : w_(size * scale), scale_(scale), px_(std::size_t(w_) * w_, 0) {}
+    : w_(size * scale), scale_(scale), px_(std::size_t(w_) * w_, Ega::Transparent) {}
 
 Mask PixelIcon::Shape(const QPainterPath& path) const {
     const Plane cover = Coverage(path, w_ / scale_, w_ / scale_, scale_);
@@ -97,19 +97,19 @@ Mask PixelIcon::Grow(const Mask& m, int thickness) {
     return g;
 }
 
-void PixelIcon::Fill(const Mask& m, int colour) {
+void PixelIcon::Fill(const Mask& m, Ega colour) {
     for (int y = 0; y < w_; ++y) {
         for (int x = 0; x < w_; ++x) {
             if (m.at(x, y)) {
-                px_[std::size_t(y) * w_ + x] = static_cast<unsigned char>(colour);
+                px_[std::size_t(y) * w_ + x] = colour;
             }
         }
     }
 }
 
-void PixelIcon::Set(int x, int y, int colour) {
+void PixelIcon::Set(int x, int y, Ega colour) {
     if (x >= 0 && y >= 0 && x < w_ && y < w_) {
-        px_[std::size_t(y) * w_ + x] = static_cast<unsigned char>(colour);
+        px_[std::size_t(y) * w_ + x] = colour;
     }
 }
 
@@ -137,7 +137,7 @@ QImage PixelIcon::Image() const {
     for (int y = 0; y < w_; ++y) {
         uchar* line = image.scanLine(y);
         for (int x = 0; x < w_; ++x) {
-            line[x] = px_[std::size_t(y) * w_ + x];
+            line[x] = static_cast<uchar>(px_[std::size_t(y) * w_ + x]);
         }
     }
     return image;

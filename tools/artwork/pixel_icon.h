@@ -9,24 +9,25 @@
 
 namespace art {
 
-// The sixteen colours of the classic desktop palette, by name.
-enum Ega : int {
-    kBlack = 1,
-    kMaroon,
-    kGreen,
-    kOlive,
-    kNavy,
-    kPurple,
-    kTeal,
-    kSilver,
-    kGray,
-    kRed,
-    kLime,
-    kYellow,
-    kBlue,
-    kFuchsia,
-    kAqua,
-    kWhite,
+// The sixteen colours of the classic desktop palette, by name, after the transparent index.
+enum class Ega : unsigned char {
+    Transparent,
+    Black,
+    Maroon,
+    Green,
+    Olive,
+    Navy,
+    Purple,
+    Teal,
+    Silver,
+    Gray,
+    Red,
+    Lime,
+    Yellow,
+    Blue,
+    Fuchsia,
+    Aqua,
+    White,
 };
 
 // Which pixels of the icon belong to a shape.
@@ -49,7 +50,7 @@ struct Mask {
     Mask operator-(const Mask& o) const;
 };
 
-// Index 0 is transparent; indices 1..16 are the colours of Ega.
+// A square icon of Ega colours.
 class PixelIcon {
   public:
     // An icon of logical size x size pixels, drawn at the given scale.
@@ -64,9 +65,9 @@ class PixelIcon {
     // The mask grown by `thickness` pixels in the four directions, repeatedly.
     static Mask Grow(const Mask& m, int thickness);
 
-    void Fill(const Mask& m, int colour);
-    void Set(int x, int y, int colour);
-    int At(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
+    void Fill(const Mask& m, Ega colour);
+    void Set(int x, int y, Ega colour);
+    Ega At(int x, int y) const { return px_[std::size_t(y) * w_ + x]; }
 
     int scale() const { return scale_; }
     // The icon as an 8-bit paletted image with one fully transparent entry.
@@ -75,7 +76,7 @@ class PixelIcon {
   private:
     int w_;
     int scale_;
-    std::vector<unsigned char> px_;
+    std::vector<Ega> px_;
 };
 
 }  // namespace art

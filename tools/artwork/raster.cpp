@@ -20,6 +20,35 @@ float Plane::clamped(int x, int y) const {
     return at(x, y);
 }
 
+QPainterPath MakePath(std::span<const PathStep> steps) {
+    QPainterPath path;
+    for (const PathStep& step : steps) {
+        switch (step.kind) {
+            case PathStep::Move:
+                path.moveTo(step.a);
+                break;
+            case PathStep::Line:
+                path.lineTo(step.a);
+                break;
+            case PathStep::Cubic:
+                path.cubicTo(step.a, step.b, step.c);
+                break;
+            case PathStep::Close:
+                path.closeSubpath();
+                break;
+        }
+    }
+    return path;
+}
+
+QLinearGradient Linear::Make() const {
+    QLinearGradient gradient(from, to);
+    for (const Stop& stop : stops) {
+        gradient.setColorAt(stop.at, stop.colour);
+    }
+    return gradient;
+}
+
 QImage NewCanvas(int w, int h, int scale) {
     QImage image(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);

@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace art {
@@ -25,6 +27,39 @@ struct Plane {
     float at(int x, int y) const { return v[std::size_t(y) * w + x]; }
     // Value at a pixel, with coordinates clamped to the plane.
     float clamped(int x, int y) const;
+};
+
+// One step of an outline: a move or a line to `a`, a cubic curve through `a` and `b` to `c`,
+// or the closing of the subpath.
+struct PathStep {
+    enum Kind { Move, Line, Cubic, Close } kind;
+    QPointF a{}, b{}, c{};
+};
+
+// The outline the steps trace, in order.
+QPainterPath MakePath(std::span<const PathStep> steps);
+
+// A gradient stop.
+struct Stop {
+    double at;
+    QColor colour;
+};
+
+// A linear gradient from `from` to `to` through the stops.
+struct Linear {
+    QPointF from, to;
+    std::vector<Stop> stops;
+
+    QLinearGradient Make() const;
+};
+
+// A solid pen of a colour, a width and a cap.
+struct Pen {
+    QColor colour;
+    double width;
+    Qt::PenCapStyle cap = Qt::SquareCap;
+
+    QPen Make() const { return QPen(colour, width, Qt::SolidLine, cap); }
 };
 
 // A transparent premultiplied canvas of logical size w x h, drawn at the given scale.

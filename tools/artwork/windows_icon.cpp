@@ -58,16 +58,17 @@ void SaveWindowsIcon(const QString& dir) {
     };
     // The sizes drawn for the game are taken byte for byte; Windows asks for the others
     // (menus, lists, tiles at 125 to 200 %), smooth-scaled from the largest.
-    const QByteArray big = ReadOrDie(dir + "fish-icon-256.png");
+    const QByteArray big = ReadOrDie(dir + LargeFishIconFile);
     const QImage bigImage = QImage::fromData(big).convertToFormat(QImage::Format_ARGB32);
     std::vector<Entry> entries;
     for (int size : {16, 20, 24, 32, 40, 64, 128}) {
         entries.push_back({size, PngOf(bigImage.scaled(size, size, Qt::IgnoreAspectRatio,
                                                        Qt::SmoothTransformation))});
     }
-    entries.push_back({kIconSize, ReadOrDie(dir + "fish-icon.png")});
-    entries.push_back({2 * kIconSize, ReadOrDie(dir + "fish-icon@2x.png")});
-    entries.push_back({256, big});
+    const assets::Picture& icon = assets::FishIconPicture;
+    entries.push_back({icon.width, ReadOrDie(dir + icon.fileName())});
+    entries.push_back({2 * icon.width, ReadOrDie(dir + icon.doubleSizeFileName())});
+    entries.push_back({LargeFishIconSize, big});
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.size < b.size; });
 
