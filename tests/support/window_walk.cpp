@@ -214,7 +214,8 @@ void WindowWalk::Step(int depth, bool tickOnly) {
     depth_ = depth;
     counts_.catches += window_.state().Fish > fish ? 1 : 0;
     counts_.cheatRewrites += window_.state().CheatBoxRewrites != rewrites ? 1 : 0;
-    Check("after " + (recent_.empty() ? std::string("the start") : recent_.back()));
+    const std::string last = recent_.empty() ? std::string("the start") : recent_.back();
+    Check("after " + last.substr(std::min(last.find_first_not_of(' '), last.size())));
 }
 
 void WindowWalk::Act(int depth) {
