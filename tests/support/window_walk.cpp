@@ -220,15 +220,16 @@ void WindowWalk::Step(int depth, bool tickOnly) {
 
 void WindowWalk::Act(int depth) {
     depth_ = depth;
-    const unsigned roll = choices_.Pick(100);
-    // Behind a box, clicks and keys reach only the box, so it is mostly time that passes.
-    if (depth > 0 ? roll < 60 : (roll >= 30 && roll < 62)) {
+    // Behind a box, clicks and keys on the window are blocked, so time passes more often.
+    if (depth > 0 && choices_.Pick(2) == 0) {
         Tick();
-    } else if (roll < 30) {
+        return;
+    }
+    const unsigned roll = choices_.Pick(100);
+    if (roll < 30) {
         ClickSomewhere();
     } else if (roll < 62) {
-        // (Behind a box) a click on the blocked window.
-        ClickSomewhere();
+        Tick();
     } else if (roll < 74) {
         FocusBox();
         const unsigned keys = 1 + choices_.Pick(6);
