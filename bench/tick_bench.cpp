@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "game_window.h"
-#include "look.h"
+#include "offscreen.h"
 
 namespace {
 
@@ -124,11 +124,7 @@ BENCHMARK(BM_Timer2Tick);
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    window::SetUpApplication(app);
+    test_support::OffscreenApplication app(argc, argv);
     auto window = std::make_unique<window::GameWindow>();
     window->show();
     QCoreApplication::processEvents();

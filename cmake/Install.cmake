@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Install rules: the game, its desktop entry, icons and software-centre entry; then packaging.
 #
-# Included last from the top-level CMakeLists.txt, once every target exists.
+# Included from the top-level CMakeLists.txt once the game's target exists; the checks of
+# the installation are in tests/install.
 
 # The game's licence, as the software centre shows it; the metainfo itself is CC0-1.0.
 set(KLEVUNYA_PROJECT_LICENSE "GPL-3.0-or-later")
@@ -60,8 +61,4 @@ if(TARGET klevunya)
     endforeach()
 
     include(${CMAKE_CURRENT_LIST_DIR}/Packaging.cmake)
-
-    if(BUILD_TESTING)
-        add_subdirectory(${PROJECT_SOURCE_DIR}/tests/install ${PROJECT_BINARY_DIR}/tests/install)
-    endif()
 endif()

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cheat.h"
+#include "text.h"
 #include "window_fixture.h"
 
 // Allocations are counted through the sanitizers' allocation hooks when a sanitizer brings its
@@ -119,12 +120,10 @@ void free(void* block) noexcept {
 namespace window_test {
 namespace {
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using window::ToQString;
 
-const QString Code = Q(game::CheatCode);
-const QString Cheater = Q(game::CheaterBoxText);
+const QString Code = ToQString(game::CheatCode);
+const QString Cheater = ToQString(game::CheaterBoxText);
 
 // One thing the player (or the 1 ms timer) does to the box.
 struct Step {
@@ -381,9 +380,10 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
         const std::string budget = std::to_string(120 + 1000 * c.payouts);
         EXPECT_EQ(s().Budget, budget);
         EXPECT_EQ(Label("Label10")->text().toStdString(), budget);
-        const QString caption = Q(c.payouts > 0 ? game::CheaterCaption : game::DesignCaption);
+        const QString caption =
+            ToQString(c.payouts > 0 ? game::CheaterCaption : game::DesignCaption);
         EXPECT_EQ(w().windowTitle(), caption);
-        EXPECT_EQ(Q(s().WindowCaption), caption);
+        EXPECT_EQ(ToQString(s().WindowCaption), caption);
     }
 }
 

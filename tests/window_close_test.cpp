@@ -12,8 +12,8 @@
 #include <functional>
 #include <vector>
 
+#include "controls.h"
 #include "game_window.h"
-#include "look.h"
 
 namespace {
 
@@ -23,19 +23,13 @@ bool RequestClose(QWidget& window) {
         window.windowHandle());
 }
 
-template <typename T>
-T* Find(QWidget& window, const char* name) {
-    return window.findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-}
-
-void Click(QWidget& window, const char* name) {
-    QTest::mouseClick(Find<QPushButton>(window, name), Qt::LeftButton);
-}
+using test_support::ClickControl;
+using test_support::FindControl;
 
 bool CatchableShown(QWidget& window) {
     for (const char* name : {"label1", "label2", "label3", "label4", "label5"}) {
-        if (Find<QWidget>(window, name)->isVisible()) {
-            QTest::mouseClick(Find<QWidget>(window, name), Qt::LeftButton);
+        if (FindControl(window, name)->isVisible()) {
+            ClickControl(FindControl(window, name));
             return true;
         }
     }
@@ -72,7 +66,7 @@ Outcome PlayAndClose(const Scenario& scenario) {
         switch (step) {
             case Step::Start:
                 if (scenario.fishing) {
-                    Click(gameWindow, "Command1");
+                    ClickControl(gameWindow, "Command1");
                 }
                 step = scenario.drying ? Step::WaitForFish : Step::Close;
                 return;
@@ -80,8 +74,8 @@ Outcome PlayAndClose(const Scenario& scenario) {
                 if (!CatchableShown(gameWindow)) {
                     return;
                 }
-                Click(gameWindow, "Command6");
-                Click(gameWindow, "Command5");
+                ClickControl(gameWindow, "Command6");
+                ClickControl(gameWindow, "Command5");
                 step = Step::Close;
                 return;
             case Step::Close:
@@ -90,8 +84,8 @@ Outcome PlayAndClose(const Scenario& scenario) {
                     QTimer closer;
                     closer.setInterval(0);
                     QObject::connect(&closer, &QTimer::timeout, [&] {
-                        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                        if (box == nullptr || !box->isVisible()) {
+                        QMessageBox* box = test_support::OpenBox();
+                        if (box == nullptr) {
                             return;
                         }
                         closer.stop();
@@ -102,12 +96,12 @@ Outcome PlayAndClose(const Scenario& scenario) {
                         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                     });
                     closer.start();
-                    Click(gameWindow, "Command13");
+                    ClickControl(gameWindow, "Command13");
                     outcome.visibleAfterBox = gameWindow.isVisible();
                 }
                 for (const char* name : {"Timer1", "Timer2", "Timer3", "Timer4"}) {
                     outcome.timersActiveAtClose.push_back(
-                        Find<QTimer>(gameWindow, name)->isActive());
+                        FindControl<QTimer>(gameWindow, name)->isActive());
                 }
                 outcome.closeAccepted = RequestClose(gameWindow);
                 return;
@@ -148,13 +142,3 @@ TEST(WindowClose, EndsTheGameAtOnceInEveryState) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    window::SetUpApplication(app);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

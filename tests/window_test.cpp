@@ -32,6 +32,7 @@
 #include "market.h"
 #include "picture.h"
 #include "side_buttons.h"
+#include "text.h"
 #include "window_fixture.h"
 #include "wrap_button.h"
 
@@ -40,9 +41,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-QString Q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using window::ToQString;
 
 std::string Name(const QObject* object) {
     return object == nullptr ? std::string("(none)") : object->objectName().toStdString();
@@ -64,7 +63,7 @@ TEST_F(WindowTest, OpensWithTheStartingStateOnScreen) {
     }
     EXPECT_TRUE(Control("Image1")->isVisible());
     EXPECT_EQ(Find<QLineEdit>(w(), "Text1")->text(), "cheat form");
-    EXPECT_EQ(w().windowTitle(), Q(game::DesignCaption));
+    EXPECT_EQ(w().windowTitle(), ToQString(game::DesignCaption));
     EXPECT_EQ(w().objectName(), "Form1");
     EXPECT_EQ(w().focusWidget(), Button("Command1"));
     EXPECT_EQ(s().Fish, 0);
@@ -109,14 +108,14 @@ TEST_F(WindowTest, EveryTableRowBecomesAControlWithItsPlaceAndText) {
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(),
                   QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
-        EXPECT_EQ(button->text(), Q(row.caption)) << row.name;
+        EXPECT_EQ(button->text(), ToQString(row.caption)) << row.name;
     }
     for (const auto& row : window::Labels) {
         QLabel* label = Label(std::string(row.name).c_str());
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->geometry(),
                   QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
-        EXPECT_EQ(label->text(), Q(row.text)) << row.name;
+        EXPECT_EQ(label->text(), ToQString(row.text)) << row.name;
         EXPECT_TRUE(label->autoFillBackground()) << row.name;
         EXPECT_TRUE(label->wordWrap()) << row.name;
         EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << row.name;
@@ -708,7 +707,7 @@ TEST_F(WindowTest, InertButtonsDoNothingWhenTheWindowIsWidened) {
     EXPECT_EQ(Label("Label10")->text(), "120");
     EXPECT_EQ(s().Worms, 50);
     EXPECT_FALSE(s().FishingOn);
-    EXPECT_EQ(w().windowTitle(), Q(game::DesignCaption));
+    EXPECT_EQ(w().windowTitle(), ToQString(game::DesignCaption));
 }
 
 class UrlCatcher : public QObject {
@@ -727,7 +726,7 @@ TEST_F(WindowTest, WebSiteButtonAsksTheDesktopToOpenTheAddress) {
     ASSERT_EQ(catcher.urls.size(), 1u);
     const QUrl& url = catcher.urls[0];
     EXPECT_EQ(url.scheme(), "https");
-    EXPECT_EQ(url.host(), Q(window::WebSiteAddress));
+    EXPECT_EQ(url.host(), ToQString(window::WebSiteAddress));
     EXPECT_TRUE(url.path().isEmpty());
     EXPECT_EQ(s().Budget, "120");
     EXPECT_EQ(s().Worms, 50);
@@ -931,13 +930,12 @@ TEST_F(WindowTest, TheCheatCodeTypedKeyByKeyPaysOnceAndBrandsTheCaption) {
     EXPECT_EQ(box->maxLength(), window::CheatBoxMaxLength);
     EXPECT_GE(box->maxLength(), 32767);
     box->selectAll();
-    QTest::keyClicks(box, QString::fromUtf8(game::CheatCode.data(),
-                                            static_cast<qsizetype>(game::CheatCode.size())));
+    QTest::keyClicks(box, ToQString(game::CheatCode));
     EXPECT_EQ(s().CheatBoxText, game::CheatCode);
     Fire(Timer("Timer4"));
     EXPECT_EQ(Label("Label10")->text(), "1120");
     EXPECT_EQ(box->text(), "cheater");
-    EXPECT_EQ(w().windowTitle(), Q(game::CheaterCaption));
+    EXPECT_EQ(w().windowTitle(), ToQString(game::CheaterCaption));
     EXPECT_EQ(w().windowTitle().size(), 141);
     Fire(Timer("Timer4"));
     EXPECT_EQ(Label("Label10")->text(), "1120");
@@ -962,7 +960,7 @@ TEST_F(WindowTest, NearMissesOfTheCodePayNothing) {
 
 TEST_F(WindowTest, APastedCodePaysExactlyOnce) {
     auto* box = Find<QLineEdit>(w(), "Text1");
-    QApplication::clipboard()->setText(Q(game::CheatCode));
+    QApplication::clipboard()->setText(ToQString(game::CheatCode));
     box->selectAll();
     box->paste();
     Fire(Timer("Timer4"));

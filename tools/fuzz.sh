@@ -8,12 +8,14 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 seconds="${1:-60}"
-targets=(fuzz_rules fuzz_tonumber)
+targets=(fuzz_rules fuzz_tonumber fuzz_window)
 
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DKLEVUNYA_FUZZ=ON -DBUILD_TESTING=OFF
 cmake --build build-fuzz --target "${targets[@]}"
 
+# The window fuzzer runs Qt, whose system libraries keep caches that leak checks would report.
+export LSAN_OPTIONS="suppressions=$(pwd)/tools/lsan.supp:print_suppressions=0"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p build-fuzz/artifacts

@@ -6,7 +6,11 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 if [[ ! -f build-art/CMakeCache.txt ]]; then
-    cmake -S . -B build-art -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF
+    cmake -S . -B build-art -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF \
+        -DKLEVUNYA_ARTWORK=ON
+elif ! grep -qx 'KLEVUNYA_ARTWORK:BOOL=ON' build-art/CMakeCache.txt; then
+    # A build folder from before the generator needed asking for.
+    cmake -S . -B build-art -DKLEVUNYA_ARTWORK=ON
 fi
 cmake --build build-art --target klevunya_artwork
 build-art/tools/artwork/klevunya_artwork assets build-art/contact-sheet.png

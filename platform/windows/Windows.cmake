@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Everything the Windows build needs beyond the common CMake code: a self-contained GUI
 # executable with its icon, version information and manifest, the portable zip and the
-# installer, and the test suite run through Wine when cross-building.
+# installer, and the test suite run through Wine when cross-building (the tests themselves,
+# GoogleTest built for Windows included, are set up from tests/CMakeLists.txt).
 #
 # Included from the top-level CMakeLists.txt when the target is Windows, before any target;
 # klevunya_windows_edition() is called once the game's target exists.
@@ -32,23 +33,6 @@ if(CMAKE_CROSSCOMPILING)
     # Listing the test cases needs Wine and a display too: do it when ctest runs, not
     # when building.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-endif()
-
-if(BUILD_TESTING)
-    find_package(GTest QUIET)
-    if(NOT GTest_FOUND)
-        # Debian ships GoogleTest built for Linux only, and its sources beside it; the same
-        # sources built with the cross compiler serve the Windows tests.
-        set(KLEVUNYA_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources")
-        if(NOT EXISTS ${KLEVUNYA_GTEST_SOURCE}/CMakeLists.txt)
-            message(FATAL_ERROR "No GoogleTest sources at ${KLEVUNYA_GTEST_SOURCE}; "
-                "install Debian's googletest package")
-        endif()
-        set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-        set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-        add_subdirectory(${KLEVUNYA_GTEST_SOURCE} ${PROJECT_BINARY_DIR}/googletest
-            EXCLUDE_FROM_ALL SYSTEM)
-    endif()
 endif()
 
 # The game's executable as Windows users expect it: no console, the fish icon, version
@@ -113,11 +97,8 @@ function(klevunya_windows_edition target)
             ${game_licence}
         COMMENT "Making the installer ${setup}")
     add_custom_target(windows_dist ALL DEPENDS ${zip} ${setup})
-    set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem})
-    set(KLEVUNYA_WINDOWS_ZIP ${zip})
-    set(KLEVUNYA_WINDOWS_SETUP ${setup})
-
-    if(BUILD_TESTING)
-        add_subdirectory(${here}/tests ${PROJECT_BINARY_DIR}/platform/windows/tests)
-    endif()
+    # For the checks of platform/windows/tests, which tests/CMakeLists.txt adds.
+    set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem} PARENT_SCOPE)
+    set(KLEVUNYA_WINDOWS_ZIP ${zip} PARENT_SCOPE)
+    set(KLEVUNYA_WINDOWS_SETUP ${setup} PARENT_SCOPE)
 endfunction()

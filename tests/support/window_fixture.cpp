@@ -1,59 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Test helpers and the test program's entry: a QApplication with the game's look.
+// The fixture of the window tests: a fresh window for each test, and no box left unexpected.
 #include "window_fixture.h"
 
 #include <QApplication>
 #include <QTest>
 
 #include "layout.h"
-#include "look.h"
 
 namespace window_test {
 
 void Fire(QTimer* timer) {
-    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
-}
-
-namespace {
-
-// How many BoxAnswerers are alive; while none is, every box is one the test did not expect.
-int answerers = 0;
-
-}  // namespace
-
-BoxAnswerer::BoxAnswerer(std::function<void(QMessageBox&)> onBox) : onBox_(std::move(onBox)) {
-    ++answerers;
-    // A zero timer runs whenever an event loop is idle, in particular inside a box's exec().
-    timer_.setInterval(0);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
-    timer_.start();
-}
-
-BoxAnswerer::~BoxAnswerer() {
-    --answerers;
-}
-
-void BoxAnswerer::poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) {
-        return;
-    }
-    QAbstractButton* ok = box->button(QMessageBox::Ok);
-    seen_.push_back({box->text(), box->windowTitle(), box->icon(),
-                     static_cast<int>(box->buttons().size()), ok != nullptr, box->isModal(),
-                     box->parentWidget()});
-    if (onBox_) {
-        onBox_(*box);
-    }
-    if (ok != nullptr) {
-        QTest::mouseClick(ok, Qt::LeftButton);
-    } else {
-        box->reject();
-    }
+    ASSERT_TRUE(test_support::FireTimer(timer));
 }
 
 void WindowTest::SetUp() {
+    // Each test closes its own window; the application must outlive them all, or the quit
+    // that closing the last one posts would end some later event loop, a box's for instance.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Like a BoxAnswerer, it runs in any event loop, a box's own included.
     unexpectedBoxes_.setInterval(0);
     QObject::connect(&unexpectedBoxes_, &QTimer::timeout, [this] { refuseUnexpectedBoxes(); });
@@ -74,11 +38,10 @@ void WindowTest::Rebuild(const QString& separator) {
 }
 
 void WindowTest::refuseUnexpectedBoxes() {
-    if (answerers > 0) {
+    if (BoxAnswerer::alive() > 0) {
         return;
     }
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box != nullptr && box->isVisible()) {
+    if (QMessageBox* box = test_support::OpenBox()) {
         ADD_FAILURE() << "a message box the test did not expect: \"" << box->text().toStdString()
                       << "\"";
         box->reject();
@@ -91,7 +54,7 @@ QWidget* WindowTest::Picture(int index) {
 }
 
 void WindowTest::Click(QWidget* control, QPoint at) {
-    QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);
+    test_support::ClickControl(control, at);
 }
 
 void WindowTest::FishUntilShown(int wanted) {
@@ -118,15 +81,3 @@ void WindowTest::CatchOneFish() {
 }
 
 }  // namespace window_test
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    window::SetUpApplication(app);
-    // Each test closes its own window; the application must outlive them all.
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
-#include <functional>
 #include <memory>
-#include <vector>
 
+#include "controls.h"
 #include "game_window.h"
 
 namespace window_test {
@@ -21,7 +19,7 @@ namespace window_test {
 // A control of the window by its name; fails the test when there is none.
 template <typename T = QWidget>
 T* Find(const QWidget& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+    T* found = test_support::FindControl<T>(window, name);
     EXPECT_NE(found, nullptr) << "no control " << name;
     return found;
 }
@@ -29,33 +27,8 @@ T* Find(const QWidget& window, const char* name) {
 // Delivers one tick of a timer, as if its period had passed.
 void Fire(QTimer* timer);
 
-// What a message box showed when it was answered.
-struct SeenBox {
-    QString text;
-    QString title;
-    QMessageBox::Icon icon;
-    int buttonCount;
-    bool okButton;
-    bool modal;
-    QWidget* parent;
-};
-
-// Answers every message box that opens while it lives by clicking its OK button, and
-// records what each showed. `onBox` runs while a box is open, before it is answered.
-class BoxAnswerer {
-  public:
-    explicit BoxAnswerer(std::function<void(QMessageBox&)> onBox = {});
-    ~BoxAnswerer();
-
-    const std::vector<SeenBox>& seen() const { return seen_; }
-
-  private:
-    void poll();
-
-    std::function<void(QMessageBox&)> onBox_;
-    std::vector<SeenBox> seen_;
-    QTimer timer_;
-};
+using test_support::BoxAnswerer;
+using test_support::SeenBox;
 
 // A fresh window, shown, for each test.
 class WindowTest : public ::testing::Test {
