@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: builds its controls from the layout tables and turns every click
-// and tick into one game operation.
+// The game's one window: builds its controls from the layout tables, turns every click and
+// tick into the operation its row names, and puts the record on screen through the tables'
+// bindings.
 #pragma once
 
 #include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <cstdint>
-#include <string>
+#include <cstddef>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "layout.h"
@@ -19,12 +20,13 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace window {
 
+class LineWidget;
 class PictureWidget;
+class WrapButton;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -40,43 +42,72 @@ class GameWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A control that shows one field of the record; `shown_` holds what it shows.
+    struct TextBinding {
+        QLabel* label;
+        TextField field;
+    };
+    struct PictureBinding {
+        PictureWidget* picture;
+        std::size_t index;  // into PictureShown
+    };
+    struct EnabledBinding {
+        QWidget* button;
+        Flag flag;
+    };
+    struct CaptionBinding {
+        TextField field;
+    };
+    struct BoxBinding {
+        QLineEdit* box;
+        TextField field;
+        Counter rewrites;
+    };
+    // A timer is its own record of whether it runs.
+    struct TimerBinding {
+        QTimer* timer;
+        Flag flag;
+    };
+    using Binding = std::variant<TextBinding, PictureBinding, EnabledBinding, CaptionBinding,
+                                 BoxBinding, TimerBinding>;
+
     void buildControls();
+    void bindControls();
     void stackControls();
     void chainFocus();
     void connectEvents();
+    QWidget* widget(ControlRef ref) const;
 
+    // Runs what a click or tick is bound to.
+    void run(const Action& action);
     // Runs one operation on the record, puts the record on screen, then shows its message.
     template <typename Operation>
     void handle(Operation operation);
     // Copies onto the controls whatever changed since the last time.
     void render();
+    void put(const TextBinding& binding);
+    void put(const PictureBinding& binding);
+    void put(const EnabledBinding& binding);
+    void put(const CaptionBinding& binding);
+    void put(const BoxBinding& binding);
+    void put(const TimerBinding& binding);
     void showMessage(std::string_view text);
-
-    QWidget* control(std::string_view name) const;
-
-    struct ShownText {
-        QLabel* label;
-        TextField field;
-        std::string shown;
-    };
 
     game::GameState state_;
     game::Random random_;
+    // The record as it was last put on screen: kept up to date in the bound fields only, so
+    // that putting an unchanged record on screen costs one comparison a binding.
+    game::GameState shown_;
+    std::vector<Binding> bindings_;
 
-    std::vector<ShownText> texts_;
+    // The controls, each at its row of its table.
+    std::array<WrapButton*, ButtonCount> buttons_{};
+    std::array<QLabel*, LabelCount> labels_{};
     std::array<PictureWidget*, game::PictureCount> fish_{};
-    std::array<bool, game::PictureCount> fishShown_{};
-    QPushButton* goFishing_ = nullptr;
-    QPushButton* leaveFishing_ = nullptr;
-    bool goFishingShown_ = true;
-    bool leaveFishingShown_ = false;
+    PictureWidget* background_ = nullptr;
+    std::array<LineWidget*, LineCount> lines_{};
     QLineEdit* cheatBox_ = nullptr;
-    std::uint64_t cheatRewritesShown_ = 0;
-    std::string captionShown_;
-    QTimer* fishingTimer_ = nullptr;  // Timer1
-    QTimer* refreshTimer_ = nullptr;  // Timer2
-    QTimer* dryingTimer_ = nullptr;   // Timer3
-    QTimer* cheatTimer_ = nullptr;    // Timer4
+    std::array<QTimer*, TimerCount> timers_{};
 };
 
 }  // namespace window
