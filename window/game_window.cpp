@@ -214,24 +214,31 @@ void GameWindow::buildControls() {
 }
 
 void GameWindow::bindControls() {
+    using Kind = Binding::Kind;
     for (std::size_t i = 0; i < Labels.size(); ++i) {
         if (Labels[i].field != nullptr) {
-            bindings_.emplace_back(TextBinding{labels_[i], Labels[i].field});
+            bindings_.push_back(
+                {.kind = Kind::Text, .control = labels_[i], .text = Labels[i].field});
         }
     }
     for (std::size_t i = 0; i < fish_.size(); ++i) {
-        bindings_.emplace_back(PictureBinding{fish_[i], i});
+        bindings_.push_back({.kind = Kind::Picture, .control = fish_[i], .picture = i});
     }
     for (std::size_t i = 0; i < Buttons.size(); ++i) {
         if (Buttons[i].enabledBy != nullptr) {
-            bindings_.emplace_back(EnabledBinding{buttons_[i], Buttons[i].enabledBy});
+            bindings_.push_back(
+                {.kind = Kind::Enabled, .control = buttons_[i], .flag = Buttons[i].enabledBy});
         }
     }
-    bindings_.emplace_back(CaptionBinding{MainWindow.caption});
-    bindings_.emplace_back(BoxBinding{cheatBox_, TextBox.field, TextBox.rewrites});
+    bindings_.push_back({.kind = Kind::Caption, .control = this, .text = MainWindow.caption});
+    bindings_.push_back({.kind = Kind::Box,
+                         .control = cheatBox_,
+                         .text = TextBox.field,
+                         .rewrites = TextBox.rewrites});
     for (std::size_t i = 0; i < Timers.size(); ++i) {
         if (Timers[i].runningWhile != nullptr) {
-            bindings_.emplace_back(TimerBinding{timers_[i], Timers[i].runningWhile});
+            bindings_.push_back(
+                {.kind = Kind::Timer, .control = timers_[i], .flag = Timers[i].runningWhile});
         }
     }
 }
@@ -319,60 +326,82 @@ void GameWindow::handle(Operation operation) {
     }
 }
 
-void GameWindow::render() {
-    for (const Binding& binding : bindings_) {
-        std::visit([this](const auto& b) { put(b); }, binding);
+// The put functions are inline so that render() takes them in: the library is built as
+// position-independent code, where GCC calls a function that is not through its symbol.
+inline void GameWindow::putText(const Binding& binding) {
+    const std::string& value = state_.*binding.text;
+    if (value != shown_.*binding.text) {
+        shown_.*binding.text = value;
+        static_cast<QLabel*>(binding.control)->setText(ToQString(value));
     }
 }
 
-void GameWindow::put(const TextBinding& binding) {
-    const std::string& value = state_.*binding.field;
-    if (value != shown_.*binding.field) {
-        shown_.*binding.field = value;
-        binding.label->setText(ToQString(value));
+inline void GameWindow::putPicture(const Binding& binding) {
+    const bool shown = state_.PictureShown[binding.picture];
+    if (shown != shown_.PictureShown[binding.picture]) {
+        shown_.PictureShown[binding.picture] = shown;
+        static_cast<QWidget*>(binding.control)->setVisible(shown);
     }
 }
 
-void GameWindow::put(const PictureBinding& binding) {
-    const bool shown = state_.PictureShown[binding.index];
-    if (shown != shown_.PictureShown[binding.index]) {
-        shown_.PictureShown[binding.index] = shown;
-        binding.picture->setVisible(shown);
-    }
-}
-
-void GameWindow::put(const EnabledBinding& binding) {
+inline void GameWindow::putEnabled(const Binding& binding) {
     const bool enabled = state_.*binding.flag;
     if (enabled != shown_.*binding.flag) {
         shown_.*binding.flag = enabled;
-        binding.button->setEnabled(enabled);
+        static_cast<QWidget*>(binding.control)->setEnabled(enabled);
     }
 }
 
-void GameWindow::put(const CaptionBinding& binding) {
-    const std::string& caption = state_.*binding.field;
-    if (caption != shown_.*binding.field) {
-        shown_.*binding.field = caption;
-        setWindowTitle(ToQString(caption));
+inline void GameWindow::putCaption(const Binding& binding) {
+    const std::string& caption = state_.*binding.text;
+    if (caption != shown_.*binding.text) {
+        shown_.*binding.text = caption;
+        static_cast<QWidget*>(binding.control)->setWindowTitle(ToQString(caption));
     }
 }
 
-void GameWindow::put(const BoxBinding& binding) {
+inline void GameWindow::putBox(const Binding& binding) {
     // Only a rule's rewrite goes back into the box: its text may be long, and comparing it
     // on every tick would cost in proportion.
     if (state_.*binding.rewrites != shown_.*binding.rewrites) {
         shown_.*binding.rewrites = state_.*binding.rewrites;
-        binding.box->setText(ToQString(state_.*binding.field));
+        static_cast<QLineEdit*>(binding.control)->setText(ToQString(state_.*binding.text));
     }
 }
 
-void GameWindow::put(const TimerBinding& binding) {
+inline void GameWindow::putTimer(const Binding& binding) {
     // Starting a running timer would restart its period.
+    auto* timer = static_cast<QTimer*>(binding.control);
     const bool running = state_.*binding.flag;
-    if (running && !binding.timer->isActive()) {
-        binding.timer->start();
-    } else if (!running && binding.timer->isActive()) {
-        binding.timer->stop();
+    if (running && !timer->isActive()) {
+        timer->start();
+    } else if (!running && timer->isActive()) {
+        timer->stop();
+    }
+}
+
+void GameWindow::render() {
+    for (const Binding& binding : bindings_) {
+        switch (binding.kind) {
+            case Binding::Kind::Text:
+                putText(binding);
+                break;
+            case Binding::Kind::Picture:
+                putPicture(binding);
+                break;
+            case Binding::Kind::Enabled:
+                putEnabled(binding);
+                break;
+            case Binding::Kind::Caption:
+                putCaption(binding);
+                break;
+            case Binding::Kind::Box:
+                putBox(binding);
+                break;
+            case Binding::Kind::Timer:
+                putTimer(binding);
+                break;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -43,33 +44,15 @@ class GameWindow : public QWidget {
 
   private:
     // A control that shows one field of the record; `shown_` holds what it shows.
-    struct TextBinding {
-        QLabel* label;
-        TextField field;
+    struct Binding {
+        enum class Kind : std::uint8_t { Text, Picture, Enabled, Caption, Box, Timer };
+        Kind kind;
+        QObject* control = nullptr;  // the window itself for the caption
+        TextField text = nullptr;    // Text, Caption, Box
+        Flag flag = nullptr;         // Enabled; Timer, which is its own record of running
+        Counter rewrites = nullptr;  // Box
+        std::size_t picture = 0;     // Picture: the index into PictureShown
     };
-    struct PictureBinding {
-        PictureWidget* picture;
-        std::size_t index;  // into PictureShown
-    };
-    struct EnabledBinding {
-        QWidget* button;
-        Flag flag;
-    };
-    struct CaptionBinding {
-        TextField field;
-    };
-    struct BoxBinding {
-        QLineEdit* box;
-        TextField field;
-        Counter rewrites;
-    };
-    // A timer is its own record of whether it runs.
-    struct TimerBinding {
-        QTimer* timer;
-        Flag flag;
-    };
-    using Binding = std::variant<TextBinding, PictureBinding, EnabledBinding, CaptionBinding,
-                                 BoxBinding, TimerBinding>;
 
     void buildControls();
     void bindControls();
@@ -85,12 +68,12 @@ class GameWindow : public QWidget {
     void handle(Operation operation);
     // Copies onto the controls whatever changed since the last time.
     void render();
-    void put(const TextBinding& binding);
-    void put(const PictureBinding& binding);
-    void put(const EnabledBinding& binding);
-    void put(const CaptionBinding& binding);
-    void put(const BoxBinding& binding);
-    void put(const TimerBinding& binding);
+    void putText(const Binding& binding);
+    void putPicture(const Binding& binding);
+    void putEnabled(const Binding& binding);
+    void putCaption(const Binding& binding);
+    void putBox(const Binding& binding);
+    void putTimer(const Binding& binding);
     void showMessage(std::string_view text);
 
     game::GameState state_;
