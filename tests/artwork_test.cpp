@@ -21,7 +21,7 @@ struct Picture {
     int bodyX, bodyY;  // a point well inside the drawn subject, at 1x
 };
 
-const Picture kPictures[] = {
+const Picture Pictures[] = {
     {assets::YellowFish, 400, 300, true, 200, 150}, {assets::RedFish, 300, 115, true, 100, 58},
     {assets::BlueGreenFish, 200, 60, true, 90, 31}, {assets::Reef, 927, 804, false, 463, 402},
     {assets::FishIcon, 48, 48, true, 20, 33},       {assets::HookIcon, 48, 48, true, 31, 20},
@@ -84,11 +84,11 @@ TEST_P(EmbeddedPicture, ClearAroundTheSubjectAndSolidInside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Artwork, EmbeddedPicture, ::testing::ValuesIn(kPictures), Name);
+INSTANTIATE_TEST_SUITE_P(Artwork, EmbeddedPicture, ::testing::ValuesIn(Pictures), Name);
 
 TEST(ReefPicture, OpaqueEverywhere) {
     for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(kPictures[3], scale);
+        const QImage img = Load(Pictures[3], scale);
         ASSERT_FALSE(img.isNull());
         int seeThrough = 0;
         for (int y = 0; y < img.height(); ++y) {
@@ -125,7 +125,7 @@ TEST_P(FishPicture, EdgesAreAntialiased) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, FishPicture,
-                         ::testing::Values(kPictures[0], kPictures[1], kPictures[2]), Name);
+                         ::testing::Values(Pictures[0], Pictures[1], Pictures[2]), Name);
 
 class IconPicture : public ::testing::TestWithParam<Picture> {};
 
@@ -151,12 +151,12 @@ TEST_P(IconPicture, SixteenColoursAndHardTransparency) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(kPictures[4], kPictures[5]), Name);
+INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(Pictures[4], Pictures[5]), Name);
 
 // The hot spot is the hook's point: solid there, and nothing of the hook's left side above it.
 TEST(HookIcon, HotSpotIsThePoint) {
     for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(kPictures[5], scale);
+        const QImage img = Load(Pictures[5], scale);
         ASSERT_FALSE(img.isNull());
         const int hx = assets::HookHotSpotX * scale;
         const int hy = assets::HookHotSpotY * scale;

@@ -154,6 +154,26 @@ QTimer* BuildTimer(const TimerRow& row, QObject* parent) {
     return timer;
 }
 
+// Whether `now` differs from what is on screen, `shown`; if so, notes it as shown.
+template <typename T>
+bool Take(const T& now, T& shown) {
+    if (now == shown) {
+        return false;
+    }
+    shown = now;
+    return true;
+}
+
+// Starts or stops a timer to follow its flag; starting a running timer would restart its
+// period. The timer is its own record of whether it runs.
+void Follow(QTimer* timer, bool running) {
+    if (running && !timer->isActive()) {
+        timer->start();
+    } else if (!running && timer->isActive()) {
+        timer->stop();
+    }
+}
+
 }  // namespace
 
 GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidget(parent) {
@@ -326,80 +346,39 @@ void GameWindow::handle(Operation operation) {
     }
 }
 
-// The put functions are inline so that render() takes them in: the library is built as
-// position-independent code, where GCC calls a function that is not through its symbol.
-inline void GameWindow::putText(const Binding& binding) {
-    const std::string& value = state_.*binding.text;
-    if (value != shown_.*binding.text) {
-        shown_.*binding.text = value;
-        static_cast<QLabel*>(binding.control)->setText(ToQString(value));
-    }
-}
-
-inline void GameWindow::putPicture(const Binding& binding) {
-    const bool shown = state_.PictureShown[binding.picture];
-    if (shown != shown_.PictureShown[binding.picture]) {
-        shown_.PictureShown[binding.picture] = shown;
-        static_cast<QWidget*>(binding.control)->setVisible(shown);
-    }
-}
-
-inline void GameWindow::putEnabled(const Binding& binding) {
-    const bool enabled = state_.*binding.flag;
-    if (enabled != shown_.*binding.flag) {
-        shown_.*binding.flag = enabled;
-        static_cast<QWidget*>(binding.control)->setEnabled(enabled);
-    }
-}
-
-inline void GameWindow::putCaption(const Binding& binding) {
-    const std::string& caption = state_.*binding.text;
-    if (caption != shown_.*binding.text) {
-        shown_.*binding.text = caption;
-        static_cast<QWidget*>(binding.control)->setWindowTitle(ToQString(caption));
-    }
-}
-
-inline void GameWindow::putBox(const Binding& binding) {
-    // Only a rule's rewrite goes back into the box: its text may be long, and comparing it
-    // on every tick would cost in proportion.
-    if (state_.*binding.rewrites != shown_.*binding.rewrites) {
-        shown_.*binding.rewrites = state_.*binding.rewrites;
-        static_cast<QLineEdit*>(binding.control)->setText(ToQString(state_.*binding.text));
-    }
-}
-
-inline void GameWindow::putTimer(const Binding& binding) {
-    // Starting a running timer would restart its period.
-    auto* timer = static_cast<QTimer*>(binding.control);
-    const bool running = state_.*binding.flag;
-    if (running && !timer->isActive()) {
-        timer->start();
-    } else if (!running && timer->isActive()) {
-        timer->stop();
-    }
-}
-
 void GameWindow::render() {
-    for (const Binding& binding : bindings_) {
-        switch (binding.kind) {
-            case Binding::Kind::Text:
-                putText(binding);
+    using Kind = Binding::Kind;
+    for (const Binding& b : bindings_) {
+        switch (b.kind) {
+            case Kind::Text:
+                if (Take(state_.*b.text, shown_.*b.text)) {
+                    static_cast<QLabel*>(b.control)->setText(ToQString(state_.*b.text));
+                }
                 break;
-            case Binding::Kind::Picture:
-                putPicture(binding);
+            case Kind::Picture:
+                if (Take(state_.PictureShown[b.picture], shown_.PictureShown[b.picture])) {
+                    static_cast<QWidget*>(b.control)->setVisible(state_.PictureShown[b.picture]);
+                }
                 break;
-            case Binding::Kind::Enabled:
-                putEnabled(binding);
+            case Kind::Enabled:
+                if (Take(state_.*b.flag, shown_.*b.flag)) {
+                    static_cast<QWidget*>(b.control)->setEnabled(state_.*b.flag);
+                }
                 break;
-            case Binding::Kind::Caption:
-                putCaption(binding);
+            case Kind::Caption:
+                if (Take(state_.*b.text, shown_.*b.text)) {
+                    static_cast<QWidget*>(b.control)->setWindowTitle(ToQString(state_.*b.text));
+                }
                 break;
-            case Binding::Kind::Box:
-                putBox(binding);
+            case Kind::Box:
+                // Only a rule's rewrite goes back into the box: its text may be long, and
+                // comparing it on every tick would cost in proportion.
+                if (Take(state_.*b.rewrites, shown_.*b.rewrites)) {
+                    static_cast<QLineEdit*>(b.control)->setText(ToQString(state_.*b.text));
+                }
                 break;
-            case Binding::Kind::Timer:
-                putTimer(binding);
+            case Kind::Timer:
+                Follow(static_cast<QTimer*>(b.control), state_.*b.flag);
                 break;
         }
     }

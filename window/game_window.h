@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "layout.h"
@@ -43,13 +42,13 @@ class GameWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // A control that shows one field of the record; `shown_` holds what it shows.
+    // A control that shows one field of the record, and how; `shown_` holds what it shows.
     struct Binding {
         enum class Kind : std::uint8_t { Text, Picture, Enabled, Caption, Box, Timer };
         Kind kind;
         QObject* control = nullptr;  // the window itself for the caption
         TextField text = nullptr;    // Text, Caption, Box
-        Flag flag = nullptr;         // Enabled; Timer, which is its own record of running
+        Flag flag = nullptr;         // Enabled, Timer
         Counter rewrites = nullptr;  // Box
         std::size_t picture = 0;     // Picture: the index into PictureShown
     };
@@ -68,12 +67,6 @@ class GameWindow : public QWidget {
     void handle(Operation operation);
     // Copies onto the controls whatever changed since the last time.
     void render();
-    void putText(const Binding& binding);
-    void putPicture(const Binding& binding);
-    void putEnabled(const Binding& binding);
-    void putCaption(const Binding& binding);
-    void putBox(const Binding& binding);
-    void putTimer(const Binding& binding);
     void showMessage(std::string_view text);
 
     game::GameState state_;
