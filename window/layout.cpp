@@ -20,7 +20,11 @@ constexpr FontSpec Big{DesignFamily, 24, true};
 constexpr FontSpec Medium{DesignFamily, 13.5, true};
 // The text colour of a label that sets none.
 constexpr std::optional<Rgb> SystemText{};
+// A button or timer that follows no flag of the record: always enabled, always running.
+constexpr Flag Always = nullptr;
+// A button whose click runs nothing.
 constexpr Action Inert{};
+using enum Cursor;
 
 }  // namespace
 
@@ -29,20 +33,20 @@ constexpr WindowRow MainWindow{"Form1", &GameState::WindowCaption};
 // clang-format off
 // name, geometry, caption, cursor, enabled by, click
 constexpr std::array<ButtonRow, ButtonCount> Buttons{{
-    {"Command1",  {544, 440, 129, 25}, "Пойти на рыбалку",                        Cursor::Default, &GameState::GoFishingEnabled,    game::GoFishing},
-    {"Command2",  {536, 48, 129, 33},  "Закупка червей(10чер. - 10$)",            Cursor::Default, nullptr,                         game::BuyWorms},
-    {"Command3",  {536, 80, 129, 33},  "Продажа пойманых рыб (1рыбка - 5$)",      Cursor::Default, nullptr,                         game::SellFish},
-    {"Command4",  {544, 464, 129, 25}, "Уйти с рыбалки",                          Cursor::Default, &GameState::LeaveFishingEnabled, game::LeaveFishing},
-    {"Command5",  {544, 160, 121, 33}, "Засушить воблу (1рыбка-0.1кг соли)",      Cursor::Fish,    nullptr,                         game::StartDrying},
-    {"Command6",  {544, 192, 121, 25}, "Купить соль (1кг -30$) ",                 Cursor::Default, nullptr,                         game::BuySalt},
-    {"Command7",  {536, 112, 129, 33}, "Продажа воблы (1вобла- 15$)",             Cursor::Fish,    nullptr,                         game::SellVobla},
-    {"Command8",  {544, 488, 129, 33}, "Посетить сайт и найти там мульты и игры", Cursor::Default, nullptr,                         OpenWebSite},
-    {"Command13", {536, 336, 129, 41}, "Показать доп. действия",                  Cursor::Default, nullptr,                         ShowExtraActions},
-    {"Command9",  {680, 0, 113, 33},   "Рынок",                                   Cursor::Default, nullptr,                         Inert},
-    {"Command10", {680, 40, 113, 49},  "Купить разные прибамбасы для рыбалки",    Cursor::Default, nullptr,                         Inert},
-    {"Command11", {680, 96, 113, 33},  "Казино",                                  Cursor::Default, nullptr,                         Inert},
-    {"Command15", {680, 136, 113, 33}, "Банк",                                    Cursor::Default, nullptr,                         Inert},
-    {"Command12", {680, 488, 113, 33}, "Настройки",                               Cursor::Default, nullptr,                         Inert},
+    {"Command1",  {544, 440, 129, 25}, "Пойти на рыбалку",                        Default, &GameState::GoFishingEnabled,    game::GoFishing},
+    {"Command2",  {536, 48, 129, 33},  "Закупка червей(10чер. - 10$)",            Default, Always,                          game::BuyWorms},
+    {"Command3",  {536, 80, 129, 33},  "Продажа пойманых рыб (1рыбка - 5$)",      Default, Always,                          game::SellFish},
+    {"Command4",  {544, 464, 129, 25}, "Уйти с рыбалки",                          Default, &GameState::LeaveFishingEnabled, game::LeaveFishing},
+    {"Command5",  {544, 160, 121, 33}, "Засушить воблу (1рыбка-0.1кг соли)",      Fish,    Always,                          game::StartDrying},
+    {"Command6",  {544, 192, 121, 25}, "Купить соль (1кг -30$) ",                 Default, Always,                          game::BuySalt},
+    {"Command7",  {536, 112, 129, 33}, "Продажа воблы (1вобла- 15$)",             Fish,    Always,                          game::SellVobla},
+    {"Command8",  {544, 488, 129, 33}, "Посетить сайт и найти там мульты и игры", Default, Always,                          OpenWebSite},
+    {"Command13", {536, 336, 129, 41}, "Показать доп. действия",                  Default, Always,                          ShowExtraActions},
+    {"Command9",  {680, 0, 113, 33},   "Рынок",                                   Default, Always,                          Inert},
+    {"Command10", {680, 40, 113, 49},  "Купить разные прибамбасы для рыбалки",    Default, Always,                          Inert},
+    {"Command11", {680, 96, 113, 33},  "Казино",                                  Default, Always,                          Inert},
+    {"Command15", {680, 136, 113, 33}, "Банк",                                    Default, Always,                          Inert},
+    {"Command12", {680, 488, 113, 33}, "Настройки",                               Default, Always,                          Inert},
 }};
 
 // name, geometry, text, background, text colour, font, field
@@ -85,14 +89,15 @@ constexpr std::array<LineRow, LineCount> Lines{{
     {"Line3", 528, 376, 672, 376},
 }};
 
+// name, geometry, text, field, rewrites
 constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText, &GameState::CheatBoxRewrites};
 
 // name, period, running at start, running while, tick
 constexpr std::array<TimerRow, TimerCount> Timers{{
     {"Timer1", 300,  false, &GameState::FishingOn, game::FishingTick},
-    {"Timer2", 10,   true,  nullptr,               game::RefreshCounters},
+    {"Timer2", 10,   true,  Always,                game::RefreshCounters},
     {"Timer3", 1000, false, &GameState::DryingOn,  game::DryingTick},
-    {"Timer4", 1,    true,  nullptr,               game::CheckCheatCode},
+    {"Timer4", 1,    true,  Always,                game::CheckCheatCode},
 }};
 // clang-format on
 
@@ -277,9 +282,8 @@ consteval bool CaptionsNameOneControlEach() {
 }
 
 static_assert(NamesAreDistinct(), "two controls, timers or windows share a name");
-// Each list as long as the controls of its kinds, with each name once, holds every one of them.
-static_assert(UpperCount == Buttons.size() + 1);
-static_assert(LowerCount == FishPictures.size() + 1 + Labels.size() + Lines.size());
+// Each list is as long as the controls of its kinds (the header's counts), so holding each
+// name once it holds every one of them.
 static_assert(EachNamesOneControl(UpperStackNames, true),
               "the upper stack holds each button and the text box once");
 static_assert(EachNamesOneControl(LowerStackNames, false),
