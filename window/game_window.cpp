@@ -241,9 +241,7 @@ void GameWindow::bindControls() {
                 {.kind = Kind::Text, .control = labels_[i], .text = Labels[i].field});
         }
     }
-    for (std::size_t i = 0; i < fish_.size(); ++i) {
-        bindings_.push_back({.kind = Kind::Picture, .control = fish_[i], .picture = i});
-    }
+    bindings_.push_back({.kind = Kind::Pictures});
     for (std::size_t i = 0; i < Buttons.size(); ++i) {
         if (Buttons[i].enabledBy != nullptr) {
             bindings_.push_back(
@@ -297,12 +295,30 @@ void GameWindow::chainFocus() {
     }
 }
 
+template <typename Sender, typename Signal>
+void GameWindow::connectAction(Sender* sender, Signal signal, const Action& action) {
+    // Resolved here, once, rather than on every tick.
+    std::visit(
+        Overloaded{
+            [](std::monostate) {},
+            [&](Rule rule) { connect(sender, signal, this, [this, rule] { handle(rule); }); },
+            [&](DrawingRule rule) {
+                connect(sender, signal, this, [this, rule] {
+                    handle([this, rule](game::GameState& s) { return rule(s, random_); });
+                });
+            },
+            [&](Service service) {
+                connect(sender, signal, this, [this, service] {
+                    handle([service](game::GameState&) { return service(); });
+                });
+            },
+        },
+        action);
+}
+
 void GameWindow::connectEvents() {
     for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        if (!std::holds_alternative<std::monostate>(Buttons[i].click)) {
-            connect(buttons_[i], &QPushButton::clicked, this,
-                    [this, &action = Buttons[i].click] { run(action); });
-        }
+        connectAction(buttons_[i], &QPushButton::clicked, Buttons[i].click);
     }
     for (std::size_t i = 0; i < FishPictures.size(); ++i) {
         if (const int k = FishPictures[i].catchIndex; k > 0) {
@@ -312,8 +328,7 @@ void GameWindow::connectEvents() {
         }
     }
     for (std::size_t i = 0; i < Timers.size(); ++i) {
-        connect(timers_[i], &QTimer::timeout, this,
-                [this, &action = Timers[i].tick] { run(action); });
+        connectAction(timers_[i], &QTimer::timeout, Timers[i].tick);
     }
     // textEdited covers typing and pasting, but not the window's own setText.
     connect(cheatBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -322,19 +337,6 @@ void GameWindow::connectEvents() {
             return std::nullopt;
         });
     });
-}
-
-void GameWindow::run(const Action& action) {
-    std::visit(
-        Overloaded{
-            [](std::monostate) {},
-            [this](Rule rule) { handle(rule); },
-            [this](DrawingRule rule) {
-                handle([this, rule](game::GameState& s) { return rule(s, random_); });
-            },
-            [this](Service service) { handle([service](game::GameState&) { return service(); }); },
-        },
-        action);
 }
 
 template <typename Operation>
@@ -355,9 +357,14 @@ void GameWindow::render() {
                     static_cast<QLabel*>(b.control)->setText(ToQString(state_.*b.text));
                 }
                 break;
-            case Kind::Picture:
-                if (Take(state_.PictureShown[b.picture], shown_.PictureShown[b.picture])) {
-                    static_cast<QWidget*>(b.control)->setVisible(state_.PictureShown[b.picture]);
+            case Kind::Pictures:
+                // One comparison for all ten while none changed, then only the changed ones.
+                if (state_.PictureShown != shown_.PictureShown) {
+                    for (std::size_t i = 0; i < fish_.size(); ++i) {
+                        if (Take(state_.PictureShown[i], shown_.PictureShown[i])) {
+                            fish_[i]->setVisible(state_.PictureShown[i]);
+                        }
+                    }
                 }
                 break;
             case Kind::Enabled:

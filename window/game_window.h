@@ -44,13 +44,14 @@ class GameWindow : public QWidget {
   private:
     // A control that shows one field of the record, and how; `shown_` holds what it shows.
     struct Binding {
-        enum class Kind : std::uint8_t { Text, Picture, Enabled, Caption, Box, Timer };
+        enum class Kind : std::uint8_t { Text, Pictures, Enabled, Caption, Box, Timer };
         Kind kind;
-        QObject* control = nullptr;  // the window itself for the caption
+        // The window itself for the caption; none for the pictures, which are fish_, each
+        // following its flag of PictureShown.
+        QObject* control = nullptr;
         TextField text = nullptr;    // Text, Caption, Box
         Flag flag = nullptr;         // Enabled, Timer
         Counter rewrites = nullptr;  // Box
-        std::size_t picture = 0;     // Picture: the index into PictureShown
     };
 
     void buildControls();
@@ -60,8 +61,9 @@ class GameWindow : public QWidget {
     void connectEvents();
     QWidget* widget(ControlRef ref) const;
 
-    // Runs what a click or tick is bound to.
-    void run(const Action& action);
+    // Makes `signal` of `sender` run `action` on the record.
+    template <typename Sender, typename Signal>
+    void connectAction(Sender* sender, Signal signal, const Action& action);
     // Runs one operation on the record, puts the record on screen, then shows its message.
     template <typename Operation>
     void handle(Operation operation);
