@@ -16,39 +16,24 @@
 
 #include "accessibility.h"
 #include "artwork.h"
-#include "cheat.h"
-#include "drying.h"
 #include "fishing.h"
 #include "line.h"
 #include "look.h"
-#include "market.h"
 #include "picture.h"
-#include "side_buttons.h"
+#include "text.h"
 #include "wrap_button.h"
 
 namespace window {
 
 namespace {
 
-using Operation = game::Message (*)(game::GameState&);
-
-// The buttons bound to an operation; the inert ones are not listed.
-struct ButtonBinding {
-    std::string_view name;
-    Operation operation;
+// Lets std::visit take one lambda per alternative.
+template <typename... Ts>
+struct Overloaded : Ts... {
+    using Ts::operator()...;
 };
-
-constexpr ButtonBinding ButtonBindings[] = {
-    {"Command1", game::GoFishing},   {"Command2", game::BuyWorms},
-    {"Command3", game::SellFish},    {"Command4", game::LeaveFishing},
-    {"Command5", game::StartDrying}, {"Command6", game::BuySalt},
-    {"Command7", game::SellVobla},   {"Command8", OpenWebSite},
-    {"Command13", ShowExtraActions},
-};
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+template <typename... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 QColor ToColor(Rgb rgb) {
     return QColor::fromRgb(static_cast<QRgb>(rgb));
@@ -91,7 +76,98 @@ QFont TableFont(const FontSpec& spec) {
     return GameFont(spec.family, spec.points, spec.bold);
 }
 
-// Starts or stops a timer to follow its flag; starting a running timer would restart its period.
+// A picture of the tables, shown; the caller hides the fish.
+PictureWidget* BuildPicture(const PictureRow& row, QWidget* parent) {
+    const QRect geometry = ToQRect(row.geometry);
+    auto* picture =
+        new PictureWidget(ArtworkPath(row.artwork), geometry.size(), row.stretched, parent);
+    picture->setObjectName(ToQString(row.name));
+    picture->setGeometry(geometry);
+    // The same name for a catchable fish and a decoy of the same look.
+    picture->setAccessibleName(ToQString(ArtworkName(row.artwork)));
+    return picture;
+}
+
+PictureWidget* BuildBackground(const PictureRow& row, QWidget* parent) {
+    PictureWidget* background = BuildPicture(row, parent);
+    background->setCursor(HookCursor(parent->devicePixelRatioF()));
+    background->setPressable(false);
+    // The photograph is opaque and covers the window, so nothing beneath needs painting.
+    background->setAttribute(Qt::WA_OpaquePaintEvent);
+    return background;
+}
+
+QLabel* BuildLabel(const LabelRow& row, QWidget* parent) {
+    auto* label = new QLabel(ToQString(row.text), parent);
+    label->setObjectName(ToQString(row.name));
+    label->setGeometry(ToQRect(row.geometry));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ToColor(row.background));
+    if (row.textColour) {
+        palette.setColor(QPalette::WindowText, ToColor(*row.textColour));
+    }
+    label->setPalette(palette);
+    label->setFont(TableFont(row.font));
+    return label;
+}
+
+LineWidget* BuildLine(const LineRow& row, QWidget* parent) {
+    auto* line = new LineWidget(parent);
+    line->setObjectName(ToQString(row.name));
+    line->setGeometry(std::min(row.x1, row.x2), std::min(row.y1, row.y2),
+                      std::abs(row.x2 - row.x1) + 1, std::abs(row.y2 - row.y1) + 1);
+    return line;
+}
+
+// A button, enabled as its flag opens in `record`.
+WrapButton* BuildButton(const ButtonRow& row, const game::GameState& record, QWidget* parent) {
+    auto* button = new WrapButton(ToQString(row.caption), parent);
+    button->setObjectName(ToQString(row.name));
+    button->setGeometry(ToQRect(row.geometry));
+    button->setEnabled(row.enabledBy == nullptr || record.*row.enabledBy);
+    button->setFont(TableFont(DefaultFont));
+    // Without a cursor of its own a button would show the window's hook.
+    button->setCursor(row.cursor == Cursor::Fish ? FishCursor(parent->devicePixelRatioF())
+                                                 : QCursor(Qt::ArrowCursor));
+    return button;
+}
+
+QLineEdit* BuildTextBox(const TextBoxRow& row, QWidget* parent) {
+    auto* box = new QLineEdit(ToQString(row.text), parent);
+    box->setObjectName(ToQString(row.name));
+    box->setGeometry(ToQRect(row.geometry));
+    box->setMaxLength(CheatBoxMaxLength);
+    box->setFont(TableFont(DefaultFont));
+    return box;
+}
+
+QTimer* BuildTimer(const TimerRow& row, QObject* parent) {
+    auto* timer = new QTimer(parent);
+    timer->setObjectName(ToQString(row.name));
+    timer->setTimerType(Qt::PreciseTimer);
+    timer->setInterval(row.periodMs);
+    if (row.runningAtStart) {
+        timer->start();
+    }
+    return timer;
+}
+
+// Whether `now` differs from what is on screen, `shown`; if so, notes it as shown.
+template <typename T>
+bool Take(const T& now, T& shown) {
+    if (now == shown) {
+        return false;
+    }
+    shown = now;
+    return true;
+}
+
+// Starts or stops a timer to follow its flag; starting a running timer would restart its
+// period. The timer is its own record of whether it runs.
 void Follow(QTimer* timer, bool running) {
     if (running && !timer->isActive()) {
         timer->start();
@@ -103,159 +179,163 @@ void Follow(QTimer* timer, bool running) {
 }  // namespace
 
 GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidget(parent) {
-    setObjectName(ToQString(WindowName));
+    setObjectName(ToQString(MainWindow.name));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     InstallAccessibility();
     state_.DecimalSeparator = decimalSeparator.toStdString();
+    // The screen starts as the opening record; each control built below notes what it shows.
+    shown_ = state_;
 
     resize(DesignClientWidth, DesignClientHeight);
     setCursor(HookCursor(devicePixelRatioF()));
     buildControls();
+    bindControls();
     stackControls();
     chainFocus();
     connectEvents();
-    captionShown_ = state_.WindowCaption;
-    setWindowTitle(ToQString(captionShown_));
+    setWindowTitle(ToQString(shown_.*MainWindow.caption));
 
     handle(game::StartGame);
     // The client width, not the outer one, so the result does not depend on the frame.
     setGeometry(ClientLeft, ClientTop, OpenClientWidth, DesignClientHeight);
-    goFishing_->setFocus();
+    widget(FirstFocus)->setFocus();
 }
 
 void GameWindow::buildControls() {
-    auto* background = new PictureWidget(ArtworkPath(Background.artwork), {}, false, this);
-    background->setObjectName(ToQString(Background.name));
-    background->setGeometry(ToQRect(Background.geometry));
-    background->setAccessibleName(ToQString(ArtworkName(Background.artwork)));
-    background->setCursor(HookCursor(devicePixelRatioF()));
-    background->setPressable(false);
-    // The photograph is opaque and covers the window, so nothing beneath needs painting.
-    background->setAttribute(Qt::WA_OpaquePaintEvent);
-
+    background_ = BuildBackground(Background, this);
     for (std::size_t i = 0; i < FishPictures.size(); ++i) {
-        const PictureRow& row = FishPictures[i];
-        const QRect geometry = ToQRect(row.geometry);
-        auto* picture =
-            new PictureWidget(ArtworkPath(row.artwork), geometry.size(), row.stretched, this);
-        picture->setObjectName(ToQString(row.name));
-        picture->setGeometry(geometry);
-        // The same name for a catchable fish and a decoy of the same look.
-        picture->setAccessibleName(ToQString(ArtworkName(row.artwork)));
-        picture->hide();
-        fish_[i] = picture;
+        fish_[i] = BuildPicture(FishPictures[i], this);
+        fish_[i]->hide();
+        shown_.PictureShown[i] = false;
     }
-
-    for (const LabelRow& row : Labels) {
-        auto* label = new QLabel(ToQString(row.text), this);
-        label->setObjectName(ToQString(row.name));
-        label->setGeometry(ToQRect(row.geometry));
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setWordWrap(true);
-        label->setAutoFillBackground(true);
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Window, ToColor(row.background));
-        if (!row.defaultTextColour) {
-            palette.setColor(QPalette::WindowText, ToColor(row.textColour));
-        }
-        label->setPalette(palette);
-        label->setFont(TableFont(row.font));
-        if (row.field != nullptr) {
-            texts_.push_back({label, row.field, std::string(row.text)});
+    for (std::size_t i = 0; i < Labels.size(); ++i) {
+        labels_[i] = BuildLabel(Labels[i], this);
+        if (Labels[i].field != nullptr) {
+            shown_.*Labels[i].field = Labels[i].text;
         }
     }
-
     // A screen reader names each number by its caption: "labelled by", and the caption as
     // the number's description, while the number itself stays its name.
     for (const CaptionRow& row : Captions) {
-        auto* value = static_cast<QLabel*>(control(row.value));
-        auto* caption = static_cast<QLabel*>(control(row.caption));
-        caption->setBuddy(value);
-        value->setAccessibleDescription(caption->text());
+        QLabel* caption = labels_[row.captionLabel];
+        caption->setBuddy(labels_[row.valueLabel]);
+        labels_[row.valueLabel]->setAccessibleDescription(caption->text());
     }
-
-    for (const LineRow& row : Lines) {
-        auto* line = new LineWidget(this);
-        line->setObjectName(ToQString(row.name));
-        line->setGeometry(std::min(row.x1, row.x2), std::min(row.y1, row.y2),
-                          std::abs(row.x2 - row.x1) + 1, std::abs(row.y2 - row.y1) + 1);
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        lines_[i] = BuildLine(Lines[i], this);
     }
-
-    for (const ButtonRow& row : Buttons) {
-        auto* button = new WrapButton(ToQString(row.caption), this);
-        button->setObjectName(ToQString(row.name));
-        button->setGeometry(ToQRect(row.geometry));
-        button->setEnabled(row.enabled);
-        button->setFont(TableFont(DefaultFont));
-        // Without a cursor of its own a button would show the window's hook.
-        button->setCursor(row.cursor == Cursor::Fish ? FishCursor(devicePixelRatioF())
-                                                     : QCursor(Qt::ArrowCursor));
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        buttons_[i] = BuildButton(Buttons[i], shown_, this);
     }
-    goFishing_ = static_cast<QPushButton*>(control("Command1"));
-    leaveFishing_ = static_cast<QPushButton*>(control("Command4"));
-    goFishingShown_ = goFishing_->isEnabled();
-    leaveFishingShown_ = leaveFishing_->isEnabled();
+    cheatBox_ = BuildTextBox(TextBox, this);
+    for (std::size_t i = 0; i < Timers.size(); ++i) {
+        timers_[i] = BuildTimer(Timers[i], this);
+    }
+}
 
-    cheatBox_ = new QLineEdit(ToQString(TextBox.text), this);
-    cheatBox_->setObjectName(ToQString(TextBox.name));
-    cheatBox_->setGeometry(ToQRect(TextBox.geometry));
-    cheatBox_->setMaxLength(CheatBoxMaxLength);
-    cheatBox_->setFont(TableFont(DefaultFont));
-
-    for (const TimerRow& row : Timers) {
-        auto* timer = new QTimer(this);
-        timer->setObjectName(ToQString(row.name));
-        timer->setTimerType(Qt::PreciseTimer);
-        timer->setInterval(row.periodMs);
-        if (row.runningAtStart) {
-            timer->start();
+void GameWindow::bindControls() {
+    using Kind = Binding::Kind;
+    for (std::size_t i = 0; i < Labels.size(); ++i) {
+        if (Labels[i].field != nullptr) {
+            bindings_.push_back(
+                {.kind = Kind::Text, .control = labels_[i], .text = Labels[i].field});
         }
     }
-    fishingTimer_ = findChild<QTimer*>("Timer1", Qt::FindDirectChildrenOnly);
-    refreshTimer_ = findChild<QTimer*>("Timer2", Qt::FindDirectChildrenOnly);
-    dryingTimer_ = findChild<QTimer*>("Timer3", Qt::FindDirectChildrenOnly);
-    cheatTimer_ = findChild<QTimer*>("Timer4", Qt::FindDirectChildrenOnly);
+    bindings_.push_back({.kind = Kind::Pictures});
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        if (Buttons[i].enabledBy != nullptr) {
+            bindings_.push_back(
+                {.kind = Kind::Enabled, .control = buttons_[i], .flag = Buttons[i].enabledBy});
+        }
+    }
+    bindings_.push_back({.kind = Kind::Caption, .control = this, .text = MainWindow.caption});
+    bindings_.push_back({.kind = Kind::Box,
+                         .control = cheatBox_,
+                         .text = TextBox.field,
+                         .rewrites = TextBox.rewrites});
+    for (std::size_t i = 0; i < Timers.size(); ++i) {
+        if (Timers[i].runningWhile != nullptr) {
+            bindings_.push_back(
+                {.kind = Kind::Timer, .control = timers_[i], .flag = Timers[i].runningWhile});
+        }
+    }
+}
+
+QWidget* GameWindow::widget(ControlRef ref) const {
+    switch (ref.kind) {
+        case ControlKind::Button:
+            return buttons_[ref.index];
+        case ControlKind::Label:
+            return labels_[ref.index];
+        case ControlKind::Picture:
+            return fish_[ref.index];
+        case ControlKind::Background:
+            return background_;
+        case ControlKind::Line:
+            return lines_[ref.index];
+        case ControlKind::TextBox:
+            return cheatBox_;
+    }
+    return nullptr;
 }
 
 void GameWindow::stackControls() {
     // raise() puts a control on top, so go from the bottom up.
-    for (auto name = LowerStackTopDown.rbegin(); name != LowerStackTopDown.rend(); ++name) {
-        control(*name)->raise();
+    for (auto ref = LowerStackTopDown.rbegin(); ref != LowerStackTopDown.rend(); ++ref) {
+        widget(*ref)->raise();
     }
-    for (auto name = UpperStackTopDown.rbegin(); name != UpperStackTopDown.rend(); ++name) {
-        control(*name)->raise();
+    for (auto ref = UpperStackTopDown.rbegin(); ref != UpperStackTopDown.rend(); ++ref) {
+        widget(*ref)->raise();
     }
 }
 
 void GameWindow::chainFocus() {
     for (std::size_t i = 1; i < TabOrder.size(); ++i) {
-        setTabOrder(control(TabOrder[i - 1]), control(TabOrder[i]));
+        setTabOrder(widget(TabOrder[i - 1]), widget(TabOrder[i]));
     }
 }
 
+template <typename Sender, typename Signal>
+void GameWindow::connectAction(Sender* sender, Signal signal, const Action& action) {
+    // Resolved here, once, rather than on every tick.
+    std::visit(
+        Overloaded{
+            [](std::monostate) {},
+            [&](Rule rule) { connect(sender, signal, this, [this, rule] { handle(rule); }); },
+            [&](DrawingRule rule) {
+                connect(sender, signal, this, [this, rule] {
+                    handle([this, rule](game::GameState& s) { return rule(s, random_); });
+                });
+            },
+            [&](Service service) {
+                connect(sender, signal, this, [this, service] {
+                    handle([service](game::GameState&) { return service(); });
+                });
+            },
+        },
+        action);
+}
+
 void GameWindow::connectEvents() {
-    for (const ButtonBinding& binding : ButtonBindings) {
-        auto* button = static_cast<QPushButton*>(control(binding.name));
-        connect(button, &QPushButton::clicked, this,
-                [this, operation = binding.operation] { handle(operation); });
+    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+        connectAction(buttons_[i], &QPushButton::clicked, Buttons[i].click);
     }
-    for (int k = 1; k <= game::CatchableCount; ++k) {
-        connect(fish_[static_cast<std::size_t>(k - 1)], &PictureWidget::clicked, this,
-                [this, k] { handle([k](game::GameState& s) { return game::CatchFish(s, k); }); });
+    for (std::size_t i = 0; i < FishPictures.size(); ++i) {
+        if (const int k = FishPictures[i].catchIndex; k > 0) {
+            connect(fish_[i], &PictureWidget::clicked, this, [this, k] {
+                handle([k](game::GameState& s) { return game::CatchFish(s, k); });
+            });
+        }
     }
-    connect(fishingTimer_, &QTimer::timeout, this, [this] {
-        handle([this](game::GameState& s) { return game::FishingTick(s, random_); });
-    });
-    connect(refreshTimer_, &QTimer::timeout, this, [this] { handle(game::RefreshCounters); });
-    connect(dryingTimer_, &QTimer::timeout, this, [this] { handle(game::DryingTick); });
-    connect(cheatTimer_, &QTimer::timeout, this, [this] { handle(game::CheckCheatCode); });
+    for (std::size_t i = 0; i < Timers.size(); ++i) {
+        connectAction(timers_[i], &QTimer::timeout, Timers[i].tick);
+    }
     // textEdited covers typing and pasting, but not the window's own setText.
     connect(cheatBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
         handle([&text](game::GameState& s) -> game::Message {
-            s.CheatBoxText = text.toStdString();
+            s.*TextBox.field = text.toStdString();
             return std::nullopt;
         });
     });
@@ -271,37 +351,46 @@ void GameWindow::handle(Operation operation) {
 }
 
 void GameWindow::render() {
-    for (ShownText& text : texts_) {
-        const std::string& value = state_.*text.field;
-        if (value != text.shown) {
-            text.shown = value;
-            text.label->setText(QString::fromStdString(value));
+    using Kind = Binding::Kind;
+    for (const Binding& b : bindings_) {
+        switch (b.kind) {
+            case Kind::Text:
+                if (Take(state_.*b.text, shown_.*b.text)) {
+                    static_cast<QLabel*>(b.control)->setText(ToQString(state_.*b.text));
+                }
+                break;
+            case Kind::Pictures:
+                // One comparison for all ten while none changed, then only the changed ones.
+                if (state_.PictureShown != shown_.PictureShown) {
+                    for (std::size_t i = 0; i < fish_.size(); ++i) {
+                        if (Take(state_.PictureShown[i], shown_.PictureShown[i])) {
+                            fish_[i]->setVisible(state_.PictureShown[i]);
+                        }
+                    }
+                }
+                break;
+            case Kind::Enabled:
+                if (Take(state_.*b.flag, shown_.*b.flag)) {
+                    static_cast<QWidget*>(b.control)->setEnabled(state_.*b.flag);
+                }
+                break;
+            case Kind::Caption:
+                if (Take(state_.*b.text, shown_.*b.text)) {
+                    static_cast<QWidget*>(b.control)->setWindowTitle(ToQString(state_.*b.text));
+                }
+                break;
+            case Kind::Box:
+                // Only a rule's rewrite goes back into the box: its text may be long, and
+                // comparing it on every tick would cost in proportion.
+                if (Take(state_.*b.rewrites, shown_.*b.rewrites)) {
+                    static_cast<QLineEdit*>(b.control)->setText(ToQString(state_.*b.text));
+                }
+                break;
+            case Kind::Timer:
+                Follow(static_cast<QTimer*>(b.control), state_.*b.flag);
+                break;
         }
     }
-    for (std::size_t i = 0; i < fish_.size(); ++i) {
-        if (state_.PictureShown[i] != fishShown_[i]) {
-            fishShown_[i] = state_.PictureShown[i];
-            fish_[i]->setVisible(fishShown_[i]);
-        }
-    }
-    if (state_.GoFishingEnabled != goFishingShown_) {
-        goFishingShown_ = state_.GoFishingEnabled;
-        goFishing_->setEnabled(goFishingShown_);
-    }
-    if (state_.LeaveFishingEnabled != leaveFishingShown_) {
-        leaveFishingShown_ = state_.LeaveFishingEnabled;
-        leaveFishing_->setEnabled(leaveFishingShown_);
-    }
-    if (state_.WindowCaption != captionShown_) {
-        captionShown_ = state_.WindowCaption;
-        setWindowTitle(QString::fromStdString(captionShown_));
-    }
-    if (state_.CheatBoxRewrites != cheatRewritesShown_) {
-        cheatRewritesShown_ = state_.CheatBoxRewrites;
-        cheatBox_->setText(QString::fromStdString(state_.CheatBoxText));
-    }
-    Follow(fishingTimer_, state_.FishingOn);
-    Follow(dryingTimer_, state_.DryingOn);
 }
 
 void GameWindow::showMessage(std::string_view text) {
@@ -313,10 +402,6 @@ void GameWindow::showMessage(std::string_view text) {
                     this);
     StyleMessageBox(box);
     box.exec();
-}
-
-QWidget* GameWindow::control(std::string_view name) const {
-    return findChild<QWidget*>(ToQString(name), Qt::FindDirectChildrenOnly);
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {

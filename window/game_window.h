@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's one window: builds its controls from the layout tables and turns every click
-// and tick into one game operation.
+// The game's one window: builds its controls from the layout tables, turns every click and
+// tick into the operation its row names, and puts the record on screen through the tables'
+// bindings.
 #pragma once
 
 #include <QLocale>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,12 +20,13 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace window {
 
+class LineWidget;
 class PictureWidget;
+class WrapButton;
 
 class GameWindow : public QWidget {
     Q_OBJECT
@@ -40,11 +42,28 @@ class GameWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // A control that shows one field of the record, and how; `shown_` holds what it shows.
+    struct Binding {
+        enum class Kind : std::uint8_t { Text, Pictures, Enabled, Caption, Box, Timer };
+        Kind kind;
+        // The window itself for the caption; none for the pictures, which are fish_, each
+        // following its flag of PictureShown.
+        QObject* control = nullptr;
+        TextField text = nullptr;    // Text, Caption, Box
+        Flag flag = nullptr;         // Enabled, Timer
+        Counter rewrites = nullptr;  // Box
+    };
+
     void buildControls();
+    void bindControls();
     void stackControls();
     void chainFocus();
     void connectEvents();
+    QWidget* widget(ControlRef ref) const;
 
+    // Makes `signal` of `sender` run `action` on the record.
+    template <typename Sender, typename Signal>
+    void connectAction(Sender* sender, Signal signal, const Action& action);
     // Runs one operation on the record, puts the record on screen, then shows its message.
     template <typename Operation>
     void handle(Operation operation);
@@ -52,31 +71,21 @@ class GameWindow : public QWidget {
     void render();
     void showMessage(std::string_view text);
 
-    QWidget* control(std::string_view name) const;
-
-    struct ShownText {
-        QLabel* label;
-        TextField field;
-        std::string shown;
-    };
-
     game::GameState state_;
     game::Random random_;
+    // The record as it was last put on screen: kept up to date in the bound fields only, so
+    // that putting an unchanged record on screen costs one comparison a binding.
+    game::GameState shown_;
+    std::vector<Binding> bindings_;
 
-    std::vector<ShownText> texts_;
+    // The controls, each at its row of its table.
+    std::array<WrapButton*, ButtonCount> buttons_{};
+    std::array<QLabel*, LabelCount> labels_{};
     std::array<PictureWidget*, game::PictureCount> fish_{};
-    std::array<bool, game::PictureCount> fishShown_{};
-    QPushButton* goFishing_ = nullptr;
-    QPushButton* leaveFishing_ = nullptr;
-    bool goFishingShown_ = true;
-    bool leaveFishingShown_ = false;
+    PictureWidget* background_ = nullptr;
+    std::array<LineWidget*, LineCount> lines_{};
     QLineEdit* cheatBox_ = nullptr;
-    std::uint64_t cheatRewritesShown_ = 0;
-    std::string captionShown_;
-    QTimer* fishingTimer_ = nullptr;  // Timer1
-    QTimer* refreshTimer_ = nullptr;  // Timer2
-    QTimer* dryingTimer_ = nullptr;   // Timer3
-    QTimer* cheatTimer_ = nullptr;    // Timer4
+    std::array<QTimer*, TimerCount> timers_{};
 };
 
 }  // namespace window

@@ -1,15 +1,20 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window's controls as data: one table per kind of control, the stacking and the Tab order.
+// The window's controls as data: one table per kind of control, with the field of the record
+// or the operation each control is bound to, the stacking and the Tab order.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "artwork.h"
+#include "random.h"
 #include "state.h"
 
 namespace window {
@@ -36,15 +41,27 @@ struct FontSpec {
 };
 inline constexpr FontSpec DefaultFont{"", 0, false};
 
-// A text field of the record shown by a label.
+// A text field of the record shown by a control.
 using TextField = std::string game::GameState::*;
+// A flag of the record that a control follows.
+using Flag = bool game::GameState::*;
+// A counter of the record that tells a control when to take its text again.
+using Counter = std::uint64_t game::GameState::*;
+
+// What a click or a tick runs: nothing, a rule on the record, a rule that also draws from the
+// game's random generator, or a window service that needs no record.
+using Rule = game::Message (*)(game::GameState&);
+using DrawingRule = game::Message (*)(game::GameState&, game::Random&);
+using Service = game::Message (*)();
+using Action = std::variant<std::monostate, Rule, DrawingRule, Service>;
 
 struct ButtonRow {
     std::string_view name;
     Rect geometry;
     std::string_view caption;
-    bool enabled;
     Cursor cursor;
+    Flag enabledBy;  // the flag the button follows, starting as it opens; nullptr: always enabled
+    Action click;
 };
 
 struct LabelRow {
@@ -52,16 +69,18 @@ struct LabelRow {
     Rect geometry;
     std::string_view text;
     Rgb background;
-    bool defaultTextColour;
-    Rgb textColour;
+    std::optional<Rgb> textColour;  // none: the system's text colour
     FontSpec font;
     TextField field;  // nullptr for a label that never changes
 };
 
-// A label that shows a value and the label that names it, for screen readers.
+// A label that shows a value and the label that names it, for screen readers; the indices
+// are their rows in Labels.
 struct CaptionRow {
     std::string_view value;
     std::string_view caption;
+    std::size_t valueLabel;
+    std::size_t captionLabel;
 };
 
 struct PictureRow {
@@ -69,7 +88,7 @@ struct PictureRow {
     Rect geometry;
     Artwork artwork;
     bool stretched;
-    int catchIndex;  // 1 to 5 for a catchable fish, 0 for a decoy
+    int catchIndex;  // 1 to 5 for a catchable fish, 0 for a decoy; a click runs CatchFish(it)
 };
 
 struct LineRow {
@@ -81,12 +100,28 @@ struct TextBoxRow {
     std::string_view name;
     Rect geometry;
     std::string_view text;
+    TextField field;   // takes every edit, and is put back when a rule rewrites it
+    Counter rewrites;  // counts the rules' rewrites
 };
 
 struct TimerRow {
     std::string_view name;
     int periodMs;
     bool runningAtStart;
+    Flag runningWhile;  // the flag the timer follows; nullptr: runs from opening to closing
+    Action tick;
+};
+
+struct WindowRow {
+    std::string_view name;
+    TextField caption;
+};
+
+// A control of the tables: its kind, and its row in that kind's table.
+enum class ControlKind { Button, Label, Picture, Background, Line, TextBox };
+struct ControlRef {
+    ControlKind kind;
+    std::size_t index;
 };
 
 // Most characters the cheat box takes: Qt's own default. Qt's line edit lays its whole text
@@ -97,7 +132,6 @@ struct TimerRow {
 inline constexpr int CheatBoxMaxLength = 32767;
 
 // The window itself.
-inline constexpr std::string_view WindowName = "Form1";
 inline constexpr int DesignClientWidth = 798;
 inline constexpr int DesignClientHeight = 520;
 // Client width once the window has opened: the inert buttons at x = 680 are out of view.
@@ -120,26 +154,43 @@ inline constexpr int FishHotSpotY = assets::FishIconPicture.hotSpot.y;
 // The face the tables ask for; the look maps it to the embedded stand-in face.
 inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 
-// The buttons.
-extern const std::span<const ButtonRow> Buttons;
+// Rows of each table; the tables' own file checks them.
+inline constexpr std::size_t ButtonCount = 14;
+inline constexpr std::size_t LabelCount = 12;
+inline constexpr std::size_t CaptionCount = 6;
+inline constexpr std::size_t LineCount = 5;
+inline constexpr std::size_t TimerCount = 4;
+// Buttons and the text box.
+inline constexpr std::size_t UpperCount = ButtonCount + 1;
+// Pictures, the reef photograph, labels and lines.
+inline constexpr std::size_t LowerCount = game::PictureCount + 1 + LabelCount + LineCount;
+
+// The window, with the field its caption shows.
+extern const WindowRow MainWindow;
+// The buttons, with the flag each follows and what a click runs.
+extern const std::array<ButtonRow, ButtonCount> Buttons;
 // The labels, with the record field each one shows.
-extern const std::span<const LabelRow> Labels;
+extern const std::array<LabelRow, LabelCount> Labels;
 // Each value label with the caption label that names it.
-extern const std::span<const CaptionRow> Captions;
-// The ten fish pictures in draw order: label1..label5, then Image2..Image6.
+extern const std::array<CaptionRow, CaptionCount> Captions;
+// The ten fish pictures in draw order: label1..label5, then Image2..Image6; row i shows
+// while PictureShown[i] is set.
 extern const std::array<PictureRow, game::PictureCount> FishPictures;
 // The reef photograph under everything.
 extern const PictureRow Background;
-extern const std::span<const LineRow> Lines;
+extern const std::array<LineRow, LineCount> Lines;
 extern const TextBoxRow TextBox;
-extern const std::span<const TimerRow> Timers;
+// The timers, with the flag each follows and what a tick runs.
+extern const std::array<TimerRow, TimerCount> Timers;
 
 // Buttons and the text box, from the top of the stack down.
-extern const std::span<const std::string_view> UpperStackTopDown;
+extern const std::array<ControlRef, UpperCount> UpperStackTopDown;
 // Pictures, labels and lines, from the top of the stack down; all lie under the buttons.
-extern const std::span<const std::string_view> LowerStackTopDown;
+extern const std::array<ControlRef, LowerCount> LowerStackTopDown;
 // Keyboard focus order.
-extern const std::span<const std::string_view> TabOrder;
+extern const std::array<ControlRef, UpperCount> TabOrder;
+// The control with the focus when the window opens.
+extern const ControlRef FirstFocus;
 
 // The Russian name of a picture's look, read out by screen readers.
 std::string_view ArtworkName(Artwork artwork);

@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QString>
 #include <QtGlobal>
@@ -17,10 +18,14 @@
 #include "artwork.h"
 #include "layout.h"
 #include "picture.h"
+#include "text.h"
 #include "web_site.h"
 
 namespace window {
 
+namespace {
+
+// A light palette: black text, light grey button faces, white edit boxes.
 QPalette FixedPalette() {
     const QColor black(0x00, 0x00, 0x00);
     const QColor white(0xFF, 0xFF, 0xFF);
@@ -46,6 +51,8 @@ QPalette FixedPalette() {
     }
     return p;
 }
+
+}  // namespace
 
 void SetUpApplication(QApplication& app) {
     // No display name: X11 would append it to every caption, and the captions are exact.
@@ -79,8 +86,7 @@ void StyleMessageBox(QMessageBox& box) {
     if (QAbstractButton* ok = box.button(QMessageBox::Ok)) {
         // Desktop themes put a stock icon on it, which blurs when scaled.
         ok->setIcon(QIcon());
-        ok->setText(
-            QString::fromUtf8(MessageButtonText.data(), qsizetype(MessageButtonText.size())));
+        ok->setText(ToQString(MessageButtonText));
     }
     for (QLabel* label : box.findChildren<QLabel*>()) {
         if (label->text() == box.text()) {
@@ -117,8 +123,7 @@ QFont DefaultGameFont() {
 QFont GameFont(std::string_view family, double points, bool bold) {
     // Mapped here, not through a font substitution: some systems have a face of the design
     // name (a bitmap one, without the sizes the tables ask for), and it would win.
-    QFont font(family == DesignFamily ? QString::fromLatin1(StandInFamily)
-                                      : QString::fromUtf8(family.data(), qsizetype(family.size())));
+    QFont font(family == DesignFamily ? QString::fromLatin1(StandInFamily) : ToQString(family));
     font.setPointSizeF(points);
     font.setBold(bold);
     // Outlines fitted to the pixel grid only vertically, with their designed widths, as most

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QFont>
-#include <QPalette>
 #include <string_view>
 
 class QApplication;
@@ -16,9 +15,6 @@ namespace window {
 inline constexpr const char* StandInFamily = "Liberation Sans";
 // Size of the application's default font.
 inline constexpr double DefaultPoints = 8;
-
-// A light palette: black text, light grey button faces, white edit boxes.
-QPalette FixedPalette();
 
 // A font of the tables: the design face is drawn with the stand-in, the same way everywhere.
 QFont GameFont(std::string_view family, double points, bool bold);

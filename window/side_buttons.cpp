@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QString>
 
+#include "text.h"
 #include "web_site.h"
 
 namespace window {
@@ -13,17 +14,16 @@ namespace window {
 const std::string_view WebSiteAddress = KLEVUNYA_WEB_SITE_ADDRESS;
 
 QUrl WebSiteUrl() {
-    return QUrl(QStringLiteral("https://") +
-                QString::fromUtf8(WebSiteAddress.data(), WebSiteAddress.size()));
+    return QUrl(QStringLiteral("https://") + ToQString(WebSiteAddress));
 }
 
-game::Message OpenWebSite(game::GameState&) {
+game::Message OpenWebSite() {
     // The desktop's own opener, never a shell command; a failure is not the game's to report.
     (void)QDesktopServices::openUrl(WebSiteUrl());
     return std::nullopt;
 }
 
-game::Message ShowExtraActions(game::GameState&) {
+game::Message ShowExtraActions() {
     return NotAvailableMessage;
 }
 

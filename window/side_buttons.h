@@ -19,8 +19,8 @@ extern const std::string_view WebSiteAddress;
 QUrl WebSiteUrl();
 
 // Command8: asks the desktop to open the web site; whether anything opens is not reported.
-game::Message OpenWebSite(game::GameState& s);
+game::Message OpenWebSite();
 // Command13: answers that extra actions are not available yet.
-game::Message ShowExtraActions(game::GameState& s);
+game::Message ShowExtraActions();
 
 }  // namespace window
