@@ -64,13 +64,8 @@ std::string Show(const std::string& text) {
 }  // namespace
 
 unsigned SeededChoices::Pick(unsigned bound) {
-    // SplitMix64: small, and the same everywhere, unlike the standard distributions.
-    state_ += 0x9E3779B97F4A7C15ULL;
-    std::uint64_t z = state_;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-    z ^= z >> 31;
-    return static_cast<unsigned>(z % bound);
+    // The game's own generator: the same sequence everywhere, unlike the standard distributions.
+    return std::min(static_cast<unsigned>(random_.Next() * bound), bound - 1);
 }
 
 SiteCatcher::SiteCatcher() {

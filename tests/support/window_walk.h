@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game_window.h"
+#include "random.h"
 
 class QLabel;
 class QLineEdit;
@@ -37,11 +38,11 @@ class Choices {
 // Choices from a seed, the same on every run of the same build.
 class SeededChoices : public Choices {
   public:
-    explicit SeededChoices(std::uint64_t seed) : state_(seed) {}
+    explicit SeededChoices(std::uint64_t seed) : random_(seed) {}
     unsigned Pick(unsigned bound) override;
 
   private:
-    std::uint64_t state_;
+    game::Random random_;
 };
 
 // Takes the addresses the window asks the desktop to open, instead of a browser, while it lives.
