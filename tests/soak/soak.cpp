@@ -73,10 +73,12 @@ constexpr int LongestAnswerMs = 300;
 // under a key that holds the palette's serial number, and every message box brings a palette of
 // its own, so each box leaves a face of its OK button (80x21, 6.6 KiB) that is never asked for
 // again, until the cache is full and drops its oldest. Measured with --cold (2.8 boxes a
-// second): RSS rose by 10 MiB, from 39 to 49.5 MiB offscreen (full at 420 s) and from 43 to
-// 52.5 MiB on X11 (full at 300 s), then stayed flat; the game rose from 39 to 47.5 MB over 2.5
-// minutes of clicking. Those 10 MiB are the cache's 1842 images, as many after 20 s past the
-// burst below as after 120 s (heaptrack), and LeakSanitizer finds nothing unreachable at exit.
+// second): RSS rose by 10 MiB, from 39 to 49.5 MiB offscreen (flat from 420 s) and from 43 to
+// 52.5 MiB on X11 (flat from 360 s); the game rose from 39 to 47.5 MB over 2.5 minutes of
+// clicking. Cache, not leak: heaptrack finds image data the largest holder at the peak (8.7 MiB
+// after 60 s, 13.8 MiB after 240 s, the pictures included), all of it freed at exit, where the
+// same 124 KiB of library globals remain after 60 s and after 240 s; LeakSanitizer finds
+// nothing unreachable.
 //
 // So the soak first decodes every picture, as the first sight of each fish does, and opens,
 // paints and answers WarmUpBoxes boxes at once, which pushes everything else out of the cache
