@@ -4,23 +4,27 @@
 // real time, every message box answered after a random short delay, and the record, the screen,
 // the boxes and the memory checked all along.
 //
-// Usage: soak [--seconds N] [--seed S]
-//   --seconds N  how long to play (default 20)
+// Usage: soak [--seconds N] [--seed S] [--cold] [--trace]
+//   --seconds N  how long to play after the warm-up (default 20)
 //   --seed S     the seed of the player's choices (default: a fresh one, printed at the start);
 //                the timers run in real time, so a replay follows the same choices, not the
 //                same interleaving.
+//   --cold       no burst of message boxes first: Qt's caches fill as slowly as in a real game,
+//                and memory is checked only from ColdWarmUpSeconds on
+//   --trace      the resident set once a second, to see the caches fill
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
@@ -38,10 +42,14 @@
 #include "live_model.h"
 #include "look.h"
 #include "market.h"
+#include "picture.h"
 #include "side_buttons.h"
 
 #if defined(__linux__)
 #include <unistd.h>
+#endif
+#if defined(__GLIBC__)
+#include <malloc.h>
 #endif
 
 #if defined(__has_feature)
@@ -60,11 +68,36 @@ constexpr int WideWidth = 798;
 constexpr int TallHeight = 560;
 // Most a box waits for its answer.
 constexpr int LongestAnswerMs = 300;
-// Growth of the resident set allowed between a quarter of the run and its end.
-[[maybe_unused]] constexpr long long RssSlackBytes = 2LL << 20;
-// Qt's pixmap cache keeps up to 10 MiB of styled button faces and grows slowly towards that
-// over a long run; held small, the memory that is left is flat unless something leaks.
-constexpr int PixmapCacheKib = 64;
+// Memory. Qt's caches are left as the game has them. The one that fills last is Qt's pixmap
+// cache (QPixmapCache, 10240 KiB by default): the Fusion style keeps each button face it paints
+// under a key that holds the palette's serial number, and every message box brings a palette of
+// its own, so each box leaves a face of its OK button (80x21, 6.6 KiB) that is never asked for
+// again, until the cache is full and drops its oldest. Measured with --cold (2.8 boxes a
+// second): RSS rose by 10 MiB, from 39 to 49.5 MiB offscreen (flat from 420 s) and from 43 to
+// 52.5 MiB on X11 (flat from 360 s); the game rose from 39 to 47.5 MB over 2.5 minutes of
+// clicking. Cache, not leak: heaptrack finds image data the largest holder at the peak (8.7 MiB
+// after 60 s, 13.8 MiB after 240 s, the pictures included), all of it freed at exit, where the
+// same 124 KiB of library globals remain after 60 s and after 240 s; LeakSanitizer finds
+// nothing unreachable.
+//
+// So the soak first decodes every picture, as the first sight of each fish does, and opens,
+// paints and answers WarmUpBoxes boxes at once, which pushes everything else out of the cache
+// (3 s offscreen, 15 s on X11); then it plays WarmUpSeconds more for the glyph and font caches
+// and whatever else a first use allocates, and from there on requires every sample of the
+// resident set to stay within FlatSlackBytes of the first.
+// Boxes in the burst: faces of 6 KiB each, as the cache counts them, fill the default 10240 KiB
+// in 1707 boxes; a third more for margin.
+constexpr int WarmUpBoxes = 2300;
+constexpr double WarmUpSeconds = 8;
+// Without the burst the cache is full by 420 s; checked from then on.
+constexpr double ColdWarmUpSeconds = 420;
+// After the warm-up the samples rose by at most 0.8 MiB (runs of 60 to 120 s, offscreen and
+// X11), glibc's heap settling at its own pace; twice that is allowed. A steady leak of 1.5 MiB
+// in the CI run's 12 s (130 KiB/s: 45 KiB a message box, or 3 KiB an action) fails it; a run
+// of 600 s catches one of 2.6 KiB/s.
+[[maybe_unused]] constexpr long long FlatSlackBytes = 3LL << 19;
+// How often the resident set is sampled.
+constexpr int SampleMs = 250;
 // Beyond the planned run, how long the boxes may take to be answered and the loops to unwind.
 constexpr int SettleMs = 60'000;
 
@@ -117,9 +150,13 @@ class SiteCatcher : public QObject {
 
 class Soak : public QObject {
   public:
-    Soak(window::GameWindow& window, double seconds, std::uint64_t choiceSeed)
+    Soak(window::GameWindow& window, double seconds, std::uint64_t choiceSeed, bool cold,
+         bool trace)
         : window_(window),
           seconds_(seconds),
+          trace_(trace),
+          burstLeft_(cold ? 0 : WarmUpBoxes),
+          warmUpSeconds_(cold ? ColdWarmUpSeconds : WarmUpSeconds),
           random_(choiceSeed),
           model_(window, [](const std::string& what) { Fail(what); }) {
         for (QWidget* widget : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
@@ -135,32 +172,42 @@ class Soak : public QObject {
         }
         connect(window.findChild<QPushButton*>("Command8"), &QPushButton::clicked, this,
                 [this] { ++siteClicks_; });
-        connect(window.findChild<QPushButton*>("Command13"), &QPushButton::clicked, this,
-                [this] { ++extraClicks_; });
+        extra_ = window.findChild<QPushButton*>("Command13");
+        connect(extra_, &QPushButton::clicked, this, [this] { ++extraClicks_; });
 
         driver_.setSingleShot(true);
         connect(&driver_, &QTimer::timeout, this, [this] { Act(); });
         answerer_.setInterval(1);
         connect(&answerer_, &QTimer::timeout, this, [this] { Answer(); });
+        sampler_.setInterval(SampleMs);
+        connect(&sampler_, &QTimer::timeout, this, [this] { Sample(); });
     }
 
     void Start() {
-        std::printf("soak: seed %" PRIu64 ", %.0f s (replay the choices with --seed %" PRIu64 ")\n",
-                    seed, seconds_, seed);
+        std::printf("soak: seed %" PRIu64
+                    ", %d boxes, then %.0f s (replay the choices with "
+                    "--seed %" PRIu64 ")\n",
+                    seed, burstLeft_, seconds_, seed);
         std::fflush(stdout);
+        if (burstLeft_ > 0) {
+            // Every picture decoded, as the first sight of each fish does in play; the files
+            // go into the pixmap cache on the way, and the burst pushes them out again.
+            for (const window::PictureWidget* picture :
+                 window_.findChildren<window::PictureWidget*>()) {
+                picture->pixmap();
+            }
+        }
         clock_.start();
         driver_.start(0);
         answerer_.start();
-        QTimer::singleShot(static_cast<int>(seconds_ * 1000) + SettleMs, this, [this] {
-            Fail("still not settled " + std::to_string(SettleMs / 1000) +
-                 " s after the planned end; " + std::to_string(VisibleBoxes()) + " boxes open\n" +
-                 model_.Recent());
-        });
+        sampler_.start();
+        if (burstLeft_ == 0) {
+            StartPlay();
+        }
     }
 
     int Finish(int sites) {
         model_.Check("at the end");
-        [[maybe_unused]] const long long rssEnd = ResidentBytes();
         // Every box is answered and gone, not merely hidden.
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (qobject_cast<QMessageBox*>(top) != nullptr) {
@@ -205,11 +252,16 @@ class Soak : public QObject {
 #if defined(KLEVUNYA_SOAK_ASAN)
         rss = "RSS not checked under AddressSanitizer";
 #else
-        if (rssQuarter_ > 0 && rssEnd > 0) {
-            rss = "RSS " + Mib(rssQuarter_) + " -> " + Mib(rssEnd) + " MiB";
-            if (rssEnd > rssQuarter_ + RssSlackBytes) {
-                Fail("memory grew from " + Mib(rssQuarter_) + " MiB at a quarter of the run to " +
-                     Mib(rssEnd) + " MiB at its end");
+        if (ResidentBytes() > 0 && rssSamples_ == 0) {
+            rss = "RSS not checked: the run ended within its " +
+                  std::to_string(static_cast<int>(warmUpSeconds_)) + " s warm-up";
+        } else if (rssSamples_ > 0) {
+            rss = "RSS " + Mib(rssFirst_) + " -> " + Mib(rssLast_) + " MiB (" + Mib(rssLowest_) +
+                  " to " + Mib(rssHighest_) + ") from " + Seconds(rssFirstAt_) + " to " +
+                  Seconds(rssLastAt_) + " s";
+            if (rssHighest_ > rssFirst_ + FlatSlackBytes) {
+                Fail("memory grew from " + Mib(rssFirst_) + " MiB at " + Seconds(rssFirstAt_) +
+                     " s to " + Mib(rssHighest_) + " MiB at " + Seconds(rssHighestAt_) + " s");
             }
         }
 #endif
@@ -221,7 +273,7 @@ class Soak : public QObject {
                     ", %.1f s: %lld actions, %lld operations, %lld fish "
                     "caught, %lld cheats, %lld times out of worms, %zu boxes answered (%d while "
                     "another was open), %s\n",
-                    seed, static_cast<double>(clock_.elapsed()) / 1000.0, actions_,
+                    seed, static_cast<double>(clock_.elapsed() - playStart_) / 1000.0, actions_,
                     static_cast<long long>(model_.operations()),
                     static_cast<long long>(count("CatchFish: caught")),
                     static_cast<long long>(count("CheckCheatCode: paid")),
@@ -235,6 +287,64 @@ class Soak : public QObject {
         char text[32];
         std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1 << 20));
         return text;
+    }
+    // Seconds of play, from milliseconds on the clock.
+    std::string Seconds(qint64 at) const {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f", static_cast<double>(at - playStart_) / 1000.0);
+        return text;
+    }
+
+    // The play proper, once the burst of boxes is over.
+    void StartPlay() {
+        playing_ = true;
+        playStart_ = clock_.elapsed();
+        if (playStart_ > 0) {
+            std::printf("soak: %d boxes answered in %.1f s\n", WarmUpBoxes,
+                        static_cast<double>(playStart_) / 1000.0);
+            std::fflush(stdout);
+        }
+        QTimer::singleShot(static_cast<int>(seconds_ * 1000) + SettleMs, this, [this] {
+            Fail("still not settled " + std::to_string(SettleMs / 1000) +
+                 " s after the planned end; " + std::to_string(VisibleBoxes()) + " boxes open\n" +
+                 model_.Recent());
+        });
+    }
+
+    // One sample of the resident set; from the end of the warm-up on, each counts.
+    void Sample() {
+        const long long rss = ResidentBytes();
+        const qint64 now = clock_.elapsed();
+        if (trace_ && now - lastTrace_ >= 1000) {
+            lastTrace_ = now;
+            std::string heap;
+#if defined(__GLIBC__)
+            // The heap in use beside the resident set: a leak grows both, while pages that
+            // glibc keeps for later grow only the second.
+            const struct mallinfo2 info = mallinfo2();
+            heap = ", heap in use " + Mib(static_cast<long long>(info.uordblks + info.hblkhd)) +
+                   " MiB";
+#endif
+            std::printf("soak: %s, %.1f s: RSS %s MiB%s\n", playing_ ? "playing" : "burst",
+                        static_cast<double>(now - (playing_ ? playStart_ : 0)) / 1000.0,
+                        Mib(rss).c_str(), heap.c_str());
+            std::fflush(stdout);
+        }
+        if (rss < 0 || !playing_ || stopping_ ||
+            static_cast<double>(now - playStart_) < warmUpSeconds_ * 1000) {
+            return;
+        }
+        if (rssSamples_++ == 0) {
+            rssFirst_ = rssLowest_ = rssHighest_ = rss;
+            rssFirstAt_ = rssHighestAt_ = now;
+        }
+        if (rss > rssHighest_) {
+            rssHighest_ = rss;
+            rssHighestAt_ = now;
+        }
+        rssLowest_ = std::min(rssLowest_, rss);
+        rssLast_ = rss;
+        rssLastAt_ = now;
     }
 
     static std::string OutOfWormsKey() {
@@ -366,13 +476,20 @@ class Soak : public QObject {
     }
 
     void Act() {
-        const double elapsed = static_cast<double>(clock_.elapsed()) / 1000.0;
-        if (rssQuarter_ < 0 && elapsed >= seconds_ / 4) {
-            rssQuarter_ = ResidentBytes();
-            if (rssQuarter_ < 0) {
-                rssQuarter_ = 0;
+        if (burstLeft_ > 0) {
+            // Each click opens a box, answered at once, and returns when it is gone.
+            --burstLeft_;
+            bursting_ = true;
+            Click(extra_, false);
+            bursting_ = false;
+            model_.Check("after a box of the burst");
+            if (burstLeft_ == 0) {
+                StartPlay();
             }
+            driver_.start(0);
+            return;
         }
+        const double elapsed = static_cast<double>(clock_.elapsed() - playStart_) / 1000.0;
         if (elapsed >= seconds_) {
             stopping_ = true;
             return;
@@ -436,10 +553,18 @@ class Soak : public QObject {
         if (box != nullptr && box->isVisible()) {
             if (box != waitingFor_) {
                 waitingFor_ = box;
-                answerAt_ = clock_.elapsed() + Uniform(0, LongestAnswerMs);
+                answerAt_ = clock_.elapsed() + (bursting_ ? 0 : Uniform(0, LongestAnswerMs));
             }
             if (clock_.elapsed() < answerAt_) {
                 return;
+            }
+            if (bursting_) {
+                // Only a box that is painted leaves its face in the cache, and a display
+                // server shows a box some time after it is opened.
+                if (box->windowHandle() == nullptr || !box->windowHandle()->isExposed()) {
+                    return;
+                }
+                box->repaint();
             }
             QAbstractButton* ok = box->button(QMessageBox::Ok);
             if (ok == nullptr || box->buttons().size() != 1) {
@@ -470,6 +595,14 @@ class Soak : public QObject {
 
     window::GameWindow& window_;
     double seconds_;
+    bool trace_;
+    int burstLeft_;
+    double warmUpSeconds_;
+    bool bursting_ = false;
+    bool playing_ = false;
+    qint64 playStart_ = 0;
+    qint64 lastTrace_ = -1000;
+    QPushButton* extra_ = nullptr;
     std::mt19937_64 random_;
     soak::LiveModel model_;
     std::vector<QWidget*> controls_;
@@ -477,10 +610,18 @@ class Soak : public QObject {
     QLineEdit* box_ = nullptr;
     QTimer driver_;
     QTimer answerer_;
+    QTimer sampler_;
     QElapsedTimer clock_;
     bool stopping_ = false;
     long long actions_ = 0;
-    long long rssQuarter_ = -1;
+    long long rssSamples_ = 0;
+    long long rssFirst_ = 0;
+    long long rssLast_ = 0;
+    long long rssLowest_ = 0;
+    long long rssHighest_ = 0;
+    qint64 rssFirstAt_ = 0;
+    qint64 rssLastAt_ = 0;
+    qint64 rssHighestAt_ = 0;
     std::vector<std::string> answered_;
     QMessageBox* waitingFor_ = nullptr;
     qint64 answerAt_ = 0;
@@ -491,7 +632,7 @@ class Soak : public QObject {
 };
 
 [[noreturn]] void Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [--seconds N] [--seed S]\n", program);
+    std::fprintf(stderr, "usage: %s [--seconds N] [--seed S] [--cold] [--trace]\n", program);
     std::exit(2);
 }
 
@@ -514,9 +655,15 @@ void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 int main(int argc, char** argv) {
     double seconds = 20;
     bool seeded = false;
+    bool cold = false;
+    bool trace = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if ((arg == "--seconds" || arg == "--seed") && i + 1 < argc) {
+        if (arg == "--cold") {
+            cold = true;
+        } else if (arg == "--trace") {
+            trace = true;
+        } else if ((arg == "--seconds" || arg == "--seed") && i + 1 < argc) {
             char* end = nullptr;
             if (arg == "--seconds") {
                 seconds = std::strtod(argv[++i], &end);
@@ -544,13 +691,12 @@ int main(int argc, char** argv) {
     standardHandler = qInstallMessageHandler(QuietHandler);
     QApplication app(argc, argv);
     window::SetUpApplication(app);
-    QPixmapCache::setCacheLimit(PixmapCacheKib);
     QApplication::setQuitOnLastWindowClosed(false);
     SiteCatcher sites;
     QDesktopServices::setUrlHandler(window::WebSiteUrl().scheme(), &sites, "open");
 
     window::GameWindow gameWindow;
-    Soak soak(gameWindow, seconds, seed);
+    Soak soak(gameWindow, seconds, seed, cold, trace);
     gameWindow.show();
     if (!QTest::qWaitForWindowExposed(&gameWindow)) {
         Fail("the window never showed");
