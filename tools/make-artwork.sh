@@ -1,17 +1,55 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Rebuilds the artwork generator in build-art/ and regenerates every picture in assets/.
-# Also writes build-art/contact-sheet.png for reviewing the result.
+# Rebuilds the artwork generator and regenerates every picture in assets/, writing
+# BUILD-DIR/contact-sheet.png for reviewing the result.
+# With --check it writes nothing in assets/: it draws into a scratch folder and fails unless
+# every picture equals the committed one byte for byte. BUILD-DIR defaults to build-art; a new
+# one is configured with the compiler in $CXX, so
+#   CXX=clang++ tools/make-artwork.sh --check build-art-clang
+# checks that clang++ draws the same pictures as the g++ that drew the committed ones.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-if [[ ! -f build-art/CMakeCache.txt ]]; then
-    cmake -S . -B build-art -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF \
-        -DKLEVUNYA_ARTWORK=ON
-elif ! grep -qx 'KLEVUNYA_ARTWORK:BOOL=ON' build-art/CMakeCache.txt; then
-    # A build folder from before the generator needed asking for.
-    cmake -S . -B build-art -DKLEVUNYA_ARTWORK=ON
+check=false
+if [[ "${1:-}" == --check ]]; then
+    check=true
+    shift
 fi
-cmake --build build-art --target klevunya_artwork
-build-art/tools/artwork/klevunya_artwork assets build-art/contact-sheet.png
-echo "Pictures written to assets/; contact sheet: build-art/contact-sheet.png"
+if (($# > 1)) || [[ "${1:-}" == -* ]]; then
+    echo "usage: $0 [--check] [BUILD-DIR]" >&2
+    exit 2
+fi
+build=${1:-build-art}
+if [[ ! -f "$build/CMakeCache.txt" ]]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF \
+        -DKLEVUNYA_ARTWORK=ON
+elif ! grep -qx 'KLEVUNYA_ARTWORK:BOOL=ON' "$build/CMakeCache.txt"; then
+    # A build folder from before the generator needed asking for.
+    cmake -S . -B "$build" -DKLEVUNYA_ARTWORK=ON
+fi
+cmake --build "$build" --target klevunya_artwork
+generator="$build/tools/artwork/klevunya_artwork"
+if ! $check; then
+    "$generator" assets "$build/contact-sheet.png"
+    echo "Pictures written to assets/; contact sheet: $build/contact-sheet.png"
+    exit 0
+fi
+
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+"$generator" "$scratch" "$scratch/contact-sheet.png"
+rm "$scratch/contact-sheet.png"
+differ=0
+count=0
+for drawn in "$scratch"/*; do
+    name=${drawn##*/}
+    count=$((count + 1))
+    if ! cmp -s "$drawn" "assets/$name"; then
+        echo "differs from the committed picture: assets/$name" >&2
+        differ=1
+    fi
+done
+if ((differ)); then
+    exit 1
+fi
+echo "All $count pictures equal the committed ones ($(grep -m1 '^CMAKE_CXX_COMPILER:' "$build/CMakeCache.txt" | cut -d= -f2))."

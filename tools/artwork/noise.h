@@ -12,6 +12,10 @@ namespace art {
 
 // Seeded uniform numbers: the game's own generator, whose sequence is the same for a seed on
 // every compiler (std distributions differ between library implementations).
+// Draw into named locals, one statement each, whenever a call or an expression takes more
+// than one number: the order of evaluating arguments and operands is unspecified, and g++
+// and clang++ pick different ones. (The reef draws a call's numbers last argument first, the
+// order g++ took when its committed pictures were drawn.)
 class Rng {
   public:
     explicit Rng(std::uint64_t seed) : random_(seed) {}

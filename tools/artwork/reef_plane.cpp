@@ -111,8 +111,9 @@ void ReefPlane::Branch(QPointF base, double angle, double length, double width, 
     const int children = rng_.Unit() < 0.3 ? 3 : 2;
     for (int c = 0; c < children; ++c) {
         const double spread = children == 3 ? (c - 1) * 0.5 : (c == 0 ? -0.4 : 0.4);
-        Branch(end, angle + spread + rng_.Range(-0.15, 0.15), length * rng_.Range(0.62, 0.8),
-               width * 0.72, depth - 1, stem, tip, m);
+        const double shrink = rng_.Range(0.62, 0.8);
+        const double turn = rng_.Range(-0.15, 0.15);
+        Branch(end, angle + spread + turn, length * shrink, width * 0.72, depth - 1, stem, tip, m);
     }
 }
 
@@ -151,10 +152,12 @@ void ReefPlane::Limb(QPointF from, double angle, double length, double width, in
     seg.quadTo(from + dir * (length * 0.5) + side * rng_.Range(-0.25, 0.25) * length, to);
     Stroke(seg, width, c, Material::Fan);
     if (depth > 0) {
-        Limb(to, angle - rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72,
-             depth - 1, c);
-        Limb(to, angle + rng_.Range(0.06, 0.2), length * rng_.Range(0.8, 0.95), width * 0.72,
-             depth - 1, c);
+        const double leftShrink = rng_.Range(0.8, 0.95);
+        const double leftTurn = rng_.Range(0.06, 0.2);
+        Limb(to, angle - leftTurn, length * leftShrink, width * 0.72, depth - 1, c);
+        const double rightShrink = rng_.Range(0.8, 0.95);
+        const double rightTurn = rng_.Range(0.06, 0.2);
+        Limb(to, angle + rightTurn, length * rightShrink, width * 0.72, depth - 1, c);
     }
 }
 

@@ -26,8 +26,9 @@ void PaintFar(ReefPlane& pl) {
         const double x = 30 + i * 66 + pl.rng().Range(-20, 20);
         const double y = 488 + 30 * Fbm(x / 210.0, 0.3, 4, 101u) -
                          40 * std::exp(-std::pow((x - 140) / 120.0, 2));
-        pl.Fill(pl.Blob(x, y - 4, pl.rng().Range(16, 34), pl.rng().Range(10, 18), 0.2, 200u + i),
-                rock, Material::Brain);
+        const double ry = pl.rng().Range(10, 18);
+        const double rx = pl.rng().Range(16, 34);
+        pl.Fill(pl.Blob(x, y - 4, rx, ry, 0.2, 200u + i), rock, Material::Brain);
     }
 }
 
@@ -36,8 +37,12 @@ void PaintMid(ReefPlane& pl) {
     // A loose school of small fish, in the middle distance.
     Rng& rng = pl.rng();
     for (int i = 0; i < 34; ++i) {
-        const double x = 470 + 90 * rng.Range(-1, 1) * rng.Unit() + i * 2.0;
-        const double y = 330 + 30 * rng.Range(-1, 1) * rng.Unit() - i * 0.6;
+        const double dx = rng.Range(-1, 1);
+        const double spreadX = rng.Unit();
+        const double dy = rng.Range(-1, 1);
+        const double spreadY = rng.Unit();
+        const double x = 470 + 90 * dx * spreadX + i * 2.0;
+        const double y = 330 + 30 * dy * spreadY - i * 0.6;
         const double len = rng.Range(4.0, 6.5);
         QPainterPath f;
         f.addEllipse(QPointF(x, y), len / 2, len / 5);
@@ -72,9 +77,10 @@ void PaintMid(ReefPlane& pl) {
         if (std::fabs(x - 450) < 45) {
             continue;
         }
-        pl.FillLit(
-            pl.Blob(x, top(x) + 2, pl.rng().Range(14, 26), pl.rng().Range(8, 14), 0.2, 130u + i),
-            QColor(150, 140, 115), Material::Brain);
+        const double ry = pl.rng().Range(8, 14);
+        const double rx = pl.rng().Range(14, 26);
+        pl.FillLit(pl.Blob(x, top(x) + 2, rx, ry, 0.2, 130u + i), QColor(150, 140, 115),
+                   Material::Brain);
     }
     for (int i = 0; i < 6; ++i) {
         const double x = 190 + i * 95 + pl.rng().Range(-25, 25);
@@ -124,8 +130,9 @@ void PaintNearPiles(ReefPlane& pl, std::uint32_t& seed) {
         NearRock, Material::Rock);
     const QPointF rightRocks[] = {{770, 470}, {860, 420}, {680, 540}, {620, 590}};
     for (const QPointF& r : rightRocks) {
-        pl.FillLit(pl.Blob(r.x(), r.y(), rng.Range(50, 80), rng.Range(34, 50), 0.2, seed++),
-                   NearRock, Material::Rock);
+        const double ry = rng.Range(34, 50);
+        const double rx = rng.Range(50, 80);
+        pl.FillLit(pl.Blob(r.x(), r.y(), rx, ry, 0.2, seed++), NearRock, Material::Rock);
     }
 }
 
@@ -141,10 +148,13 @@ void PaintNearFloor(ReefPlane& pl, std::uint32_t& seed) {
     // edge never runs straight.
     for (int i = 0; i < 12; ++i) {
         const double x = 240 + i * 36 + rng.Range(-10, 10);
-        pl.FillLit(
-            pl.Blob(x, 628 + rng.Range(-6, 10), rng.Range(16, 30), rng.Range(10, 16), 0.25, seed++),
-            ReefPlane::MixColour(NearRock, QColor(150, 150, 140), rng.Unit() * 0.5),
-            Material::Rock);
+        const double grey = rng.Unit();
+        const double ry = rng.Range(10, 16);
+        const double rx = rng.Range(16, 30);
+        const double y = 628 + rng.Range(-6, 10);
+        pl.FillLit(pl.Blob(x, y, rx, ry, 0.25, seed++),
+                   ReefPlane::MixColour(NearRock, QColor(150, 150, 140), grey * 0.5),
+                   Material::Rock);
     }
     for (int i = 0; i < 26; ++i) {
         // Mostly near the feet of the two piles, bigger the nearer they lie.
@@ -201,16 +211,25 @@ void PaintNearWeed(ReefPlane& pl) {
     Rng& rng = pl.rng();
     const QColor weed(104, 156, 72);
     for (int i = 0; i < 6; ++i) {
-        pl.Weed(QPointF(268 + i * 7, 566 + rng.Range(0, 8)), rng.Range(36, 70), rng.Range(5, 8),
-                rng.Range(-0.15, 0.2), weed);
+        const double lean = rng.Range(-0.15, 0.2);
+        const double width = rng.Range(5, 8);
+        const double height = rng.Range(36, 70);
+        const double y = 566 + rng.Range(0, 8);
+        pl.Weed(QPointF(268 + i * 7, y), height, width, lean, weed);
     }
     for (int i = 0; i < 5; ++i) {
-        pl.Weed(QPointF(420 + i * 8, 632), rng.Range(30, 56), rng.Range(4, 7),
-                rng.Range(-0.1, 0.25), ReefPlane::MixColour(weed, QColor(150, 130, 60), 0.4));
+        const double lean = rng.Range(-0.1, 0.25);
+        const double width = rng.Range(4, 7);
+        const double height = rng.Range(30, 56);
+        pl.Weed(QPointF(420 + i * 8, 632), height, width, lean,
+                ReefPlane::MixColour(weed, QColor(150, 130, 60), 0.4));
     }
     for (int i = 0; i < 7; ++i) {
-        pl.Weed(QPointF(700 + i * 9, 446 + rng.Range(0, 10)), rng.Range(60, 120), rng.Range(6, 9),
-                rng.Range(-0.2, 0.1), weed);
+        const double lean = rng.Range(-0.2, 0.1);
+        const double width = rng.Range(6, 9);
+        const double height = rng.Range(60, 120);
+        const double y = 446 + rng.Range(0, 10);
+        pl.Weed(QPointF(700 + i * 9, y), height, width, lean, weed);
     }
 }
 
@@ -231,14 +250,17 @@ void PaintFront(ReefPlane& pl) {
     std::uint32_t seed = 500;
     for (int i = 0; i < 14; ++i) {
         const double x = i * 72 + rng.Range(-20, 20);
-        pl.FillLit(pl.Blob(x, 800 + rng.Range(-10, 30), rng.Range(50, 90), rng.Range(40, 70), 0.25,
-                           seed++),
-                   QColor(120, 110, 100), Material::Rock);
+        const double ry = rng.Range(40, 70);
+        const double rx = rng.Range(50, 90);
+        const double y = 800 + rng.Range(-10, 30);
+        pl.FillLit(pl.Blob(x, y, rx, ry, 0.25, seed++), QColor(120, 110, 100), Material::Rock);
     }
     pl.Fan(QPointF(880, 800), 130, -0.3, QColor(150, 70, 120));
     for (int i = 0; i < 6; ++i) {
-        pl.Weed(QPointF(30 + i * 10, 790), rng.Range(80, 140), rng.Range(8, 12),
-                rng.Range(0.0, 0.3), QColor(90, 130, 70));
+        const double lean = rng.Range(0.0, 0.3);
+        const double width = rng.Range(8, 12);
+        const double height = rng.Range(80, 140);
+        pl.Weed(QPointF(30 + i * 10, 790), height, width, lean, QColor(90, 130, 70));
     }
 }
 
