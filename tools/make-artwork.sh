@@ -21,7 +21,9 @@ if (($# > 1)) || [[ "${1:-}" == -* ]]; then
 fi
 build=${1:-build-art}
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
-    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKLEVUNYA_BENCH=OFF \
+    # -O2: g++ 12 at -O3 warns falsely (maybe-uninitialized) on the static fish style tables;
+    # the pictures are the same bytes at either level.
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKLEVUNYA_BENCH=OFF \
         -DKLEVUNYA_ARTWORK=ON
 elif ! grep -qx 'KLEVUNYA_ARTWORK:BOOL=ON' "$build/CMakeCache.txt"; then
     # A build folder from before the generator needed asking for.
