@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace window {
 
@@ -42,10 +43,26 @@ PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidg
 }
 
 const QPixmap& PictureWidget::pixmap() const {
-    if (pixmap_.isNull()) {
+    if (!loaded_) {
         pixmap_ = LoadPicture(path_, size_, stretched_, devicePixelRatioF());
+        loaded_ = true;
     }
     return pixmap_;
+}
+
+void PictureWidget::loadNextSibling() {
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    for (PictureWidget* picture :
+         parentWidget()->findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!picture->loaded_) {
+            picture->pixmap();
+            // One picture a turn: a click or a tick that comes meanwhile waits for one at most.
+            QTimer::singleShot(0, this, &PictureWidget::loadNextSibling);
+            return;
+        }
+    }
 }
 
 void PictureWidget::press() {
@@ -64,6 +81,12 @@ void PictureWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& part : event->region()) {
         painter.setClipRect(part);
         painter.drawPixmap(0, 0, picture);
+    }
+    if (!painted_) {
+        painted_ = true;
+        // The first frame is on screen by the time the event loop turns again: the pictures
+        // still hidden can be loaded now, long before a fishing tick shows one.
+        QTimer::singleShot(0, this, &PictureWidget::loadNextSibling);
     }
 }
 
