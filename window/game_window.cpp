@@ -153,6 +153,11 @@ void GameWindow::buildControls() {
         label->setTextFormat(Qt::PlainText);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(true);
+        // A new text repaints only the contents: the counters' bottom row, never inked, lies
+        // under Command1, which would otherwise be repainted with every count.
+        if (row.field == &game::GameState::FishShown || row.field == &game::GameState::WormsShown) {
+            label->setContentsMargins(0, 0, 0, 1);
+        }
         label->setAutoFillBackground(true);
         QPalette palette = label->palette();
         palette.setColor(QPalette::Window, ToColor(row.background));
