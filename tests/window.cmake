@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The game window driven through its controls under the offscreen platform.
-add_executable(window_tests window_test.cpp window_fixture.h window_fixture.cpp)
+add_executable(window_tests window_test.cpp paint_test.cpp window_fixture.h window_fixture.cpp)
 target_link_libraries(window_tests PRIVATE klevunya_window Qt6::Test GTest::gtest)
 klevunya_offscreen_tests(window_tests)
 gtest_discover_tests(window_tests

@@ -26,6 +26,8 @@ class PictureWidget : public QWidget {
 
     // The picture as drawn on this widget's screen, loaded on the first call.
     const QPixmap& pixmap() const;
+    // Whether the picture has been loaded.
+    bool loaded() const { return loaded_; }
     // What a screen reader's press does: the same as a click, while shown.
     void press();
     // Whether screen readers are offered that press; the photograph takes no clicks.
