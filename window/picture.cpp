@@ -74,7 +74,7 @@ void PictureWidget::press() {
 void PictureWidget::paintEvent(QPaintEvent* event) {
     // Qt's raster engine copies or blends a picture in one pass only under a rectangular clip.
     // Under any other, such as a picture partly covered by labels and lines, it composes the
-    // picture line by line and hands the lines to a pool of eight threads. One rectangle at a
+    // picture line by line and hands the lines to a pool of threads, one a core. One rectangle at a
     // time gives the same pixels on the painting thread alone.
     QPainter painter(this);
     const QPixmap& picture = pixmap();
