@@ -59,14 +59,24 @@ xsession_start() {
     export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
     if [[ -n "$wm" ]]; then
-        openbox --sm-disable >/dev/null 2>&1 &
-        xsession_track $!
-        local _
-        for _ in $(seq 100); do
-            wmctrl -m >/dev/null 2>&1 && return 0
+        local wm_log wm_pid
+        wm_log=$(mktemp)
+        openbox --sm-disable >"$wm_log" 2>&1 &
+        wm_pid=$!
+        xsession_track "$wm_pid"
+        # Generous: on a machine busy with a parallel test run openbox can take seconds.
+        local end=$((SECONDS + 30))
+        while ((SECONDS < end)); do
+            if wmctrl -m >/dev/null 2>&1; then
+                rm -f "$wm_log"
+                return 0
+            fi
+            kill -0 "$wm_pid" 2>/dev/null || break
             sleep 0.1
         done
-        echo "the window manager did not start" >&2
+        echo "the window manager did not start:" >&2
+        cat "$wm_log" >&2
+        rm -f "$wm_log"
         return 1
     fi
 }

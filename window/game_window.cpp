@@ -97,6 +97,20 @@ PictureWidget* BuildBackground(const PictureRow& row, QWidget* parent) {
     return background;
 }
 
+// How many of a label's bottom rows lie under a button of the tables.
+int RowsUnderButtons(const Rect& label) {
+    int rows = 0;
+    for (const ButtonRow& button : Buttons) {
+        const Rect& b = button.geometry;
+        const bool acrossColumns = b.x < label.x + label.w && label.x < b.x + b.w;
+        const bool topInside = label.y < b.y && b.y < label.y + label.h;
+        if (acrossColumns && topInside && b.y + b.h >= label.y + label.h) {
+            rows = std::max(rows, label.y + label.h - b.y);
+        }
+    }
+    return rows;
+}
+
 QLabel* BuildLabel(const LabelRow& row, QWidget* parent) {
     auto* label = new QLabel(ToQString(row.text), parent);
     label->setObjectName(ToQString(row.name));
@@ -104,6 +118,10 @@ QLabel* BuildLabel(const LabelRow& row, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
+    // A new text repaints only the contents, so rows under a button are left out of them:
+    // the counters' bottom row, never inked, lies under Command1, which would otherwise be
+    // repainted with every count.
+    label->setContentsMargins(0, 0, 0, RowsUnderButtons(row.geometry));
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, ToColor(row.background));

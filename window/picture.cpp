@@ -5,6 +5,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "artwork.h"
 
@@ -41,10 +42,26 @@ PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidg
 }
 
 const QPixmap& PictureWidget::pixmap() const {
-    if (pixmap_.isNull()) {
+    if (!loaded_) {
         pixmap_ = LoadPicture(path_, size_, stretched_, devicePixelRatioF());
+        loaded_ = true;
     }
     return pixmap_;
+}
+
+void PictureWidget::loadNextSibling() {
+    if (parentWidget() == nullptr) {
+        return;
+    }
+    for (PictureWidget* picture :
+         parentWidget()->findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!picture->loaded_) {
+            picture->pixmap();
+            // One picture a turn: a click or a tick that comes meanwhile waits for one at most.
+            QTimer::singleShot(0, this, &PictureWidget::loadNextSibling);
+            return;
+        }
+    }
 }
 
 void PictureWidget::press() {
@@ -53,9 +70,23 @@ void PictureWidget::press() {
     }
 }
 
-void PictureWidget::paintEvent(QPaintEvent*) {
+void PictureWidget::paintEvent(QPaintEvent* event) {
+    // Qt's raster engine copies or blends a picture in one pass only under a rectangular clip.
+    // Under any other, such as a picture partly covered by labels and lines, it composes the
+    // picture line by line and hands the lines to a pool of threads, one a core. One rectangle at a
+    // time gives the same pixels on the painting thread alone.
     QPainter painter(this);
-    painter.drawPixmap(0, 0, pixmap());
+    const QPixmap& picture = pixmap();
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(0, 0, picture);
+    }
+    if (!painted_) {
+        painted_ = true;
+        // The first frame is on screen by the time the event loop turns again: the pictures
+        // still hidden can be loaded now, long before a fishing tick shows one.
+        QTimer::singleShot(0, this, &PictureWidget::loadNextSibling);
+    }
 }
 
 void PictureWidget::mousePressEvent(QMouseEvent* event) {

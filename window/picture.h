@@ -18,12 +18,16 @@ QString DoubleSizePath(const char* path);
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
-    // The picture at `path`, scaled to `size` when `stretched`; it is loaded when first
-    // needed, so fish that are hidden at the start cost the opening nothing.
+    // The picture at `path`, scaled to `size` when `stretched`. A picture is loaded when first
+    // needed; once the first picture beside it has been painted, the pictures not loaded yet
+    // are loaded in the idle turns of the event loop that follow. The fish hidden at the start
+    // thus cost the opening nothing, and their first show costs the fishing tick nothing.
     PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent);
 
     // The picture as drawn on this widget's screen, loaded on the first call.
     const QPixmap& pixmap() const;
+    // Whether the picture has been loaded.
+    bool loaded() const { return loaded_; }
     // What a screen reader's press does: the same as a click, while shown.
     void press();
     // Whether screen readers are offered that press; the photograph takes no clicks.
@@ -41,10 +45,15 @@ class PictureWidget : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Loads the next picture beside this one that is not loaded yet, and asks for another turn.
+    void loadNextSibling();
+
     const char* path_;
     QSize size_;
     bool stretched_;
     mutable QPixmap pixmap_;
+    mutable bool loaded_ = false;
+    bool painted_ = false;
     bool pressed_ = false;
     bool pressable_ = true;
 };

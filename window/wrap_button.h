@@ -3,7 +3,11 @@
 // A push button whose caption is centred and wraps onto several lines.
 #pragma once
 
+#include <QFont>
 #include <QPushButton>
+#include <QSize>
+#include <QString>
+#include <QTextLayout>
 
 namespace window {
 
@@ -21,6 +25,25 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    // Draws the caption in `area` as the Fusion style draws it with CaptionFlags, from a
+    // layout kept between paints; false, having drawn nothing, under another style.
+    bool drawCaptionLayout(QPainter& painter, const QRect& area, const QPalette& palette);
+    // Breaks the caption into lines for an area of the given size, as QPainter::drawText does.
+    void layOutCaption(const QFont& font, QSize size);
+
+    QTextLayout layout_;
+    // What the layout was made for.
+    QString layoutText_;
+    QFont layoutFont_;
+    QSize layoutSize_;
+    int layoutDpi_ = 0;
+    Qt::LayoutDirection layoutDirection_ = Qt::LeftToRight;
+    bool layoutValid_ = false;
+    // Height and widest line of the laid-out caption.
+    qreal layoutHeight_ = 0;
+    qreal layoutWidth_ = 0;
 };
 
 }  // namespace window

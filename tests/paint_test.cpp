@@ -1,0 +1,149 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// How the window paints: on its own thread, pictures loaded before a tick needs them, and
+// button captions drawn as the style draws them.
+#include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "game_window.h"
+#include "layout.h"
+#include "picture.h"
+#include "window_fixture.h"
+#include "wrap_button.h"
+
+namespace window_test {
+namespace {
+
+QString Q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Shows every fish once and lets each change reach the screen.
+void ShowEveryFish(window::GameWindow& window) {
+    for (const window::PictureRow& row : window::FishPictures) {
+        QWidget* fish = Find<QWidget>(window, std::string(row.name).c_str());
+        fish->show();
+        QTest::qWait(1);
+        fish->hide();
+        QTest::qWait(1);
+    }
+}
+
+// Qt's raster engine hands some drawing to a pool of threads; the game draws on one.
+TEST(PaintTest, OpeningAndShowingTheFishStartNoThread) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    if (!tasks.exists()) {
+        GTEST_SKIP() << "threads are counted in /proc";
+    }
+    const auto count = [&tasks] {
+        return tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    };
+    const auto before = count();
+    window::GameWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowEveryFish(window);
+    window.resize(900, 700);
+    QTest::qWait(20);
+    EXPECT_LE(count(), before);
+}
+
+// The fish hidden at the start are not loaded while the window is built, but soon after it
+// has shown, before a first tick could show one.
+TEST(PaintTest, HiddenFishAreLoadedAfterTheFirstFrame) {
+    window::GameWindow window;
+    const auto pictures = window.findChildren<window::PictureWidget*>();
+    ASSERT_EQ(pictures.size(), window::FishPictures.size() + 1);
+    for (const window::PictureWidget* picture : pictures) {
+        EXPECT_FALSE(picture->loaded()) << picture->objectName().toStdString();
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto allLoaded = [&pictures] {
+        for (const window::PictureWidget* picture : pictures) {
+            if (!picture->loaded()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(allLoaded, 5000));
+    for (const window::PictureRow& row : window::FishPictures) {
+        EXPECT_FALSE(Find<QWidget>(window, std::string(row.name).c_str())->isVisible());
+    }
+}
+
+// The button as it was drawn before it kept its layout: bevel and caption by the style.
+class StyleDrawnButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect area = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(area, window::WrapButton::CaptionFlags, option.palette, isEnabled(),
+                             text(), QPalette::ButtonText);
+    }
+};
+
+QImage Rendered(QWidget* widget) {
+    const qreal ratio = widget->devicePixelRatioF();
+    QImage image(widget->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    widget->render(&image);
+    return image;
+}
+
+// Every button's caption, enabled and disabled, and again after its caption, font and size
+// change, is drawn with the same pixels as the style's own text drawing gives.
+TEST_F(WindowTest, ButtonCaptionsLookAsTheStyleDrawsThem) {
+    w().setFocus();
+    StyleDrawnButton reference(&w());
+    reference.move(0, 600);
+    reference.show();
+    const auto expectSame = [&reference](window::WrapButton* button, const char* when) {
+        reference.setText(button->text());
+        reference.setFont(button->font());
+        reference.resize(button->size());
+        reference.setEnabled(button->isEnabled());
+        const std::string name = button->objectName().toStdString();
+        ASSERT_FALSE(button->hasFocus()) << name;
+        EXPECT_TRUE(Rendered(button) == Rendered(&reference)) << name << " " << when;
+    };
+    for (const window::ButtonRow& row : window::Buttons) {
+        auto* button = Find<window::WrapButton>(w(), std::string(row.name).c_str());
+        const bool enabled = button->isEnabled();
+        button->setEnabled(true);
+        expectSame(button, "enabled");
+        button->setEnabled(false);
+        expectSame(button, "disabled");
+        button->setEnabled(enabled);
+    }
+    auto* button = Find<window::WrapButton>(w(), "Command1");
+    expectSame(button, "before any change");
+    button->setText(Q(window::Buttons[7].caption));
+    expectSame(button, "with a two-line caption");
+    QFont bigger = button->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+    button->setFont(bigger);
+    expectSame(button, "in a bigger font");
+    button->resize(80, 60);
+    expectSame(button, "narrower and taller");
+    button->setText(QString());
+    expectSame(button, "with no caption");
+}
+
+}  // namespace
+}  // namespace window_test
