@@ -38,6 +38,8 @@ class LiveModel : public QObject {
     std::int64_t operations() const { return operations_; }
     // The last operations, oldest first, one a line.
     std::string Recent() const;
+    // The controls that show the record, found by name.
+    const test_support::ScreenCheck& screen() const { return screen_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
