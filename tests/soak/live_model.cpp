@@ -24,42 +24,16 @@ constexpr std::size_t RecentKept = 40;
 std::optional<std::string> RecordDifference(const game::GameState& live,
                                             const game::GameState& model) {
     std::string out;
-    auto text = [&](const char* name, const std::string& a, const std::string& b) {
-        if (a != b) {
-            out += std::string(out.empty() ? "" : "; ") + name + " " + test_support::Quoted(a) +
-                   ", model " + test_support::Quoted(b);
+    for (const walk::RecordField& field : walk::RecordFields) {
+        if (!field.differs(live, model)) {
+            continue;
         }
-    };
-    auto number = [&](const char* name, auto a, auto b) {
-        if (a != b) {
-            out += std::string(out.empty() ? "" : "; ") + name + " " +
-                   std::to_string(static_cast<long long>(a)) + ", model " +
-                   std::to_string(static_cast<long long>(b));
-        }
-    };
-    text("Budget", live.Budget, model.Budget);
-    text("Salt", live.Salt, model.Salt);
-    text("Vobla", live.Vobla, model.Vobla);
-    text("DryCountdown", live.DryCountdown, model.DryCountdown);
-    number("Fish", live.Fish, model.Fish);
-    number("Worms", live.Worms, model.Worms);
-    text("FishShown", live.FishShown, model.FishShown);
-    text("WormsShown", live.WormsShown, model.WormsShown);
-    number("Draw", live.Draw, model.Draw);
-    number("FishingOn", live.FishingOn, model.FishingOn);
-    number("DryingOn", live.DryingOn, model.DryingOn);
-    number("GoFishingEnabled", live.GoFishingEnabled, model.GoFishingEnabled);
-    number("LeaveFishingEnabled", live.LeaveFishingEnabled, model.LeaveFishingEnabled);
-    for (std::size_t i = 0; i < live.PictureShown.size(); ++i) {
-        if (live.PictureShown[i] != model.PictureShown[i]) {
-            number(("PictureShown[" + std::to_string(i + 1) + "]").c_str(), live.PictureShown[i],
-                   model.PictureShown[i]);
-        }
+        auto value = [&](const game::GameState& s) {
+            return field.text ? test_support::Quoted(field.value(s)) : field.value(s);
+        };
+        out += std::string(out.empty() ? "" : "; ") + std::string(field.name) + " " + value(live) +
+               ", model " + value(model);
     }
-    text("WindowCaption", live.WindowCaption, model.WindowCaption);
-    text("CheatBoxText", live.CheatBoxText, model.CheatBoxText);
-    number("CheatBoxRewrites", live.CheatBoxRewrites, model.CheatBoxRewrites);
-    text("DecimalSeparator", live.DecimalSeparator, model.DecimalSeparator);
     if (out.empty()) {
         return std::nullopt;
     }
