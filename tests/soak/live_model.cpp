@@ -29,7 +29,7 @@ std::optional<std::string> RecordDifference(const game::GameState& live,
             continue;
         }
         auto value = [&](const game::GameState& s) {
-            return field.text ? test_support::Quoted(field.value(s)) : field.value(s);
+            return field.text ? test_support::Excerpt(field.value(s)) : field.value(s);
         };
         out += std::string(out.empty() ? "" : "; ") + std::string(field.name) + " " + value(live) +
                ", model " + value(model);

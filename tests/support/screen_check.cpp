@@ -51,7 +51,7 @@ std::string Enabled(const QPushButton* button) {
 
 }  // namespace
 
-std::string Quoted(std::string_view text) {
+std::string Excerpt(std::string_view text) {
     constexpr std::size_t Longest = 60;
     if (text.size() <= Longest) {
         return '"' + std::string(text) + '"';
@@ -91,8 +91,8 @@ std::optional<std::string> ScreenCheck::Difference() const {
     for (const auto& [label, field] : labels_) {
         const std::string shown = label->text().toStdString();
         if (shown != s.*field) {
-            return label->objectName().toStdString() + " shows " + Quoted(shown) +
-                   " where the record holds " + Quoted(s.*field);
+            return label->objectName().toStdString() + " shows " + Excerpt(shown) +
+                   " where the record holds " + Excerpt(s.*field);
         }
     }
     if (goFishing_->isEnabled() != s.GoFishingEnabled) {
@@ -111,12 +111,12 @@ std::optional<std::string> ScreenCheck::Difference() const {
     }
     const std::string boxText = box_->text().toStdString();
     if (boxText != s.CheatBoxText) {
-        return "Text1 holds " + Quoted(boxText) + " where the record holds " +
-               Quoted(s.CheatBoxText);
+        return "Text1 holds " + Excerpt(boxText) + " where the record holds " +
+               Excerpt(s.CheatBoxText);
     }
     if (window_.windowTitle().toStdString() != s.WindowCaption) {
-        return "the caption " + Quoted(window_.windowTitle().toStdString()) +
-               " differs from the record's " + Quoted(s.WindowCaption);
+        return "the caption " + Excerpt(window_.windowTitle().toStdString()) +
+               " differs from the record's " + Excerpt(s.WindowCaption);
     }
     for (std::size_t i = 0; i < timers_.size(); ++i) {
         const bool running =

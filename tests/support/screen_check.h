@@ -21,7 +21,7 @@ class QWidget;
 namespace test_support {
 
 // A text for a failure message, quoted, and cut short with its length when it is long.
-std::string Quoted(std::string_view text);
+std::string Excerpt(std::string_view text);
 
 // The controls that show the record, found once by name when it is made.
 class ScreenCheck {

@@ -64,7 +64,7 @@ std::optional<std::string> WindowWalk::Run(int steps) {
     for (int i = 0; i < steps && !failure_ && !choices_.Exhausted(); ++i) {
         Step(0);
         if (QMessageBox* box = OpenBox()) {
-            Fail("a box is still open after the step: " + Quoted(box->text().toStdString()));
+            Fail("a box is still open after the step: " + Excerpt(box->text().toStdString()));
             box->reject();
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -132,7 +132,7 @@ void WindowWalk::Act(int depth) {
         FocusBox();
         const QString text = Piece();
         QApplication::clipboard()->setText(text);
-        Note("paste " + Quoted(text.toStdString()));
+        Note("paste " + Excerpt(text.toStdString()));
         Key(Qt::Key_V, {}, Qt::ControlModifier);
     } else if (roll < 92) {
         struct Edit {
@@ -202,7 +202,7 @@ void WindowWalk::Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
 }
 
 void WindowWalk::Type(const QString& text) {
-    Note("type " + Quoted(text.toStdString()));
+    Note("type " + Excerpt(text.toStdString()));
     for (char32_t point : text.toUcs4()) {
         const bool ascii = point > 0x20 && point < 0x7f;
         Key(ascii ? QTest::asciiToKey(static_cast<char>(point)) : Qt::Key_unknown,
@@ -267,9 +267,9 @@ void WindowWalk::Answer(QMessageBox& box, int depth) {
     open_.push_back(&box);
     ++counts_.boxes;
     counts_.deepestBox = std::max(counts_.deepestBox, depth);
-    Note("box " + std::to_string(depth) + " opens: " + Quoted(box.text().toStdString()));
+    Note("box " + std::to_string(depth) + " opens: " + Excerpt(box.text().toStdString()));
     if (box.windowTitle() != window::ToQString(window::MessageTitle)) {
-        Fail("a box titled " + Quoted(box.windowTitle().toStdString()));
+        Fail("a box titled " + Excerpt(box.windowTitle().toStdString()));
     }
     // The record is on screen before its message shows.
     Check("when the box opened");

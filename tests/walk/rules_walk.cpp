@@ -311,13 +311,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
         return std::nullopt;
     }
     const GameState before = s_;
-    const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
-    const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
-                                10 * wormPurchases_ - 30 * saltPurchases_;
-    const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
-    const std::int64_t vobla = dryingsDone_ - voblaSold_;
-    const bool drying = dryingsStarted_ > dryingsDone_;
+    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
 
     auto note = [&](std::string_view outcome) {
         if (coverage_ != nullptr) {
@@ -520,15 +514,21 @@ std::optional<std::string> Walker::Play(const Op& op) {
     return std::nullopt;
 }
 
+Walker::Holdings Walker::Reckon() const {
+    return {
+        .fish = caught_ - fishSold_ - dryingsStarted_,
+        .worms = 50 + 10 * wormPurchases_ - wormsUsed_,
+        .budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
+                  10 * wormPurchases_ - 30 * saltPurchases_,
+        .saltTenths = 10 * saltPurchases_ - dryingsStarted_,
+        .vobla = dryingsDone_ - voblaSold_,
+        .drying = dryingsStarted_ > dryingsDone_,
+    };
+}
+
 std::optional<std::string> Walker::CheckInvariants() const {
     const std::string& sep = s_.DecimalSeparator;
-    const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
-    const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
-                                10 * wormPurchases_ - 30 * saltPurchases_;
-    const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
-    const std::int64_t vobla = dryingsDone_ - voblaSold_;
-    const bool drying = dryingsStarted_ > dryingsDone_;
+    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
 
     auto mismatch = [](std::string_view what, std::string_view got, std::string_view want) {
         return std::string(what) + " reads " + Quoted(got) + ", the ledger says " + Quoted(want);

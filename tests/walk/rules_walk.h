@@ -95,6 +95,16 @@ class Walker {
   private:
     std::optional<std::string> Play(const Op& op);
     std::optional<std::string> CheckInvariants() const;
+    // What the record should hold, reckoned from the ledgers alone.
+    struct Holdings {
+        std::int64_t fish;
+        std::int64_t worms;
+        std::int64_t budget;
+        std::int64_t saltTenths;
+        std::int64_t vobla;
+        bool drying;
+    };
+    Holdings Reckon() const;
     void Count(OpKind kind, const game::Message& message);
 
     game::GameState s_;
