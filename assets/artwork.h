@@ -75,18 +75,6 @@ inline constexpr const Picture& ReefPicture = Pictures[3];
 inline constexpr const Picture& FishIconPicture = Pictures[4];
 inline constexpr const Picture& HookIconPicture = Pictures[5];
 
-// The natural-size resource paths, for code that only loads a picture.
-inline constexpr const char* YellowFish = YellowFishPicture.path;
-inline constexpr const char* RedFish = RedFishPicture.path;
-inline constexpr const char* BlueGreenFish = BlueGreenFishPicture.path;
-inline constexpr const char* Reef = ReefPicture.path;
-inline constexpr const char* FishIcon = FishIconPicture.path;
-inline constexpr const char* HookIcon = HookIconPicture.path;
-
-// The hook cursor's hot spot.
-inline constexpr int HookHotSpotX = HookIconPicture.hotSpot.x;
-inline constexpr int HookHotSpotY = HookIconPicture.hotSpot.y;
-
 // The double-size resource path of the picture at `path`, or nullptr if no picture has it.
 constexpr const char* DoubleSizePath(std::string_view path) {
     for (const Picture& picture : Pictures) {

@@ -58,12 +58,12 @@ double ToNumber(std::string_view text, std::string_view separator) {
             // Fifteen digits of the largest doubles round up past the range; that text is
             // the game's own and reads back as the largest double of its sign, while other
             // texts out of range stay foreign.
-            constexpr double largest = std::numeric_limits<double>::max();
-            static const std::string largestText = ToText(largest, ".");
+            constexpr double Largest = std::numeric_limits<double>::max();
+            static const std::string LargestText = ToText(Largest, ".");
             const std::string_view text(first, static_cast<std::size_t>(last - first));
             const bool negative = !text.empty() && text.front() == '-';
-            if (text.substr(negative ? 1 : 0) == largestText) {
-                return negative ? -largest : largest;
+            if (text.substr(negative ? 1 : 0) == LargestText) {
+                return negative ? -Largest : Largest;
             }
         }
         return ec == std::errc() && ptr == last && std::isfinite(value) ? value : 0.0;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <iterator>
 #include <ostream>
+#include <span>
 #include <string>
 
 #include "artwork.h"
@@ -40,8 +41,29 @@ QImage Load(const assets::Picture& picture, int scale) {
     return img.convertToFormat(QImage::Format_ARGB32);
 }
 
+// Runs `check(img, scale)` on the picture at 1x and at 2x once it has loaded; a fatal failure
+// of either stops the test, as in the test's own body.
+template <typename Check>
+void AtBothScales(const assets::Picture& picture, Check check) {
+    for (int scale = 1; scale <= 2; ++scale) {
+        const QImage img = Load(picture, scale);
+        ASSERT_FALSE(img.isNull()) << picture.path << " scale " << scale;
+        check(img, scale);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
 int AlphaAt(const QImage& img, int x, int y) {
     return qAlpha(img.pixel(x, y));
+}
+
+// Every pixel of a picture from Load, row by row: an ARGB32 row is a whole number of 32-bit
+// words, so the rows follow one another with no padding.
+std::span<const QRgb> PixelsOf(const QImage& img) {
+    return {reinterpret_cast<const QRgb*>(img.constBits()),
+            static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height())};
 }
 
 // Test names from the file names: ":/assets/red-fish.png" gives "red_fish".
@@ -65,9 +87,7 @@ TEST_P(EmbeddedPicture, LoadsAtItsSizeAndAtExactlyTwice) {
 
 TEST_P(EmbeddedPicture, ClearAroundTheSubjectAndSolidInside) {
     const Expectation& pic = GetParam();
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(*pic.picture, scale);
-        ASSERT_FALSE(img.isNull()) << pic.picture->path;
+    AtBothScales(*pic.picture, [&](const QImage& img, int scale) {
         const int r = img.width() - 1;
         const int b = img.height() - 1;
         for (const QPoint corner : {QPoint(0, 0), QPoint(r, 0), QPoint(0, b), QPoint(r, b)}) {
@@ -77,23 +97,19 @@ TEST_P(EmbeddedPicture, ClearAroundTheSubjectAndSolidInside) {
         }
         EXPECT_EQ(AlphaAt(img, pic.bodyX * scale, pic.bodyY * scale), 255)
             << pic.picture->path << " scale " << scale;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, EmbeddedPicture, ::testing::ValuesIn(Pictures), Name);
 
 TEST(ReefPicture, OpaqueEverywhere) {
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(assets::ReefPicture, scale);
-        ASSERT_FALSE(img.isNull());
+    AtBothScales(assets::ReefPicture, [&](const QImage& img, int scale) {
         int seeThrough = 0;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                seeThrough += AlphaAt(img, x, y) != 255;
-            }
+        for (const QRgb c : PixelsOf(img)) {
+            seeThrough += qAlpha(c) != 255;
         }
         EXPECT_EQ(seeThrough, 0) << "scale " << scale;
-    }
+    });
 }
 
 class FishPicture : public ::testing::TestWithParam<Expectation> {};
@@ -101,23 +117,18 @@ class FishPicture : public ::testing::TestWithParam<Expectation> {};
 // Smooth outlines need partly transparent pixels, but only along the outline.
 TEST_P(FishPicture, EdgesAreAntialiased) {
     const assets::Picture& pic = *GetParam().picture;
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(pic, scale);
-        ASSERT_FALSE(img.isNull());
+    AtBothScales(pic, [&](const QImage& img, int) {
         int partial = 0;
         int solid = 0;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                const int a = AlphaAt(img, x, y);
-                partial += a > 0 && a < 255;
-                solid += a == 255;
-            }
+        for (const QRgb c : PixelsOf(img)) {
+            partial += qAlpha(c) > 0 && qAlpha(c) < 255;
+            solid += qAlpha(c) == 255;
         }
         EXPECT_GT(partial, 0) << pic.path;
         EXPECT_LT(partial, solid / 4) << pic.path;
         // The body fills most of the canvas.
         EXPECT_GT(solid, img.width() * img.height() / 3) << pic.path;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, FishPicture,
@@ -127,24 +138,19 @@ class IconPicture : public ::testing::TestWithParam<Expectation> {};
 
 TEST_P(IconPicture, SixteenColoursAndHardTransparency) {
     const assets::Picture& pic = *GetParam().picture;
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(pic, scale);
-        ASSERT_FALSE(img.isNull());
+    AtBothScales(pic, [&](const QImage& img, int scale) {
         QSet<QRgb> colours;
         int partial = 0;
-        for (int y = 0; y < img.height(); ++y) {
-            for (int x = 0; x < img.width(); ++x) {
-                const QRgb c = img.pixel(x, y);
-                partial += qAlpha(c) != 0 && qAlpha(c) != 255;
-                if (qAlpha(c) == 255) {
-                    colours.insert(c);
-                }
+        for (const QRgb c : PixelsOf(img)) {
+            partial += qAlpha(c) != 0 && qAlpha(c) != 255;
+            if (qAlpha(c) == 255) {
+                colours.insert(c);
             }
         }
         EXPECT_EQ(partial, 0) << pic.path << " scale " << scale;
         EXPECT_LE(colours.size(), 16) << pic.path << " scale " << scale;
         EXPECT_GE(colours.size(), 3) << pic.path << " scale " << scale;
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(Pictures[4], Pictures[5]), Name);
@@ -152,9 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Artwork, IconPicture, ::testing::Values(Pictures[4], Pi
 // A cursor points with a solid pixel of its icon, at both scales.
 TEST_P(IconPicture, HotSpotIsSolid) {
     const assets::Picture& pic = *GetParam().picture;
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(pic, scale);
-        ASSERT_FALSE(img.isNull());
+    AtBothScales(pic, [&](const QImage& img, int scale) {
         int solidInSpot = 0;
         for (int dy = 0; dy < scale; ++dy) {
             for (int dx = 0; dx < scale; ++dx) {
@@ -163,22 +167,20 @@ TEST_P(IconPicture, HotSpotIsSolid) {
             }
         }
         EXPECT_GT(solidInSpot, 0) << pic.path << " scale " << scale;
-    }
+    });
 }
 
 // The hook's hot spot is its point: nothing of the hook's left side lies above it.
 TEST(HookIcon, HotSpotIsThePoint) {
     const assets::Point spot = assets::HookIconPicture.hotSpot;
-    for (int scale = 1; scale <= 2; ++scale) {
-        const QImage img = Load(assets::HookIconPicture, scale);
-        ASSERT_FALSE(img.isNull());
+    AtBothScales(assets::HookIconPicture, [&](const QImage& img, int scale) {
         ASSERT_LT(spot.x * scale, img.width() / 2);
         for (int y = 0; y < spot.y * scale; ++y) {
             for (int x = 0; x < img.width() / 2; ++x) {
                 EXPECT_EQ(AlphaAt(img, x, y), 0) << "scale " << scale << " at " << x << "," << y;
             }
         }
-    }
+    });
 }
 
 // The game finds a picture's double-size file through the table, and no other path has one.

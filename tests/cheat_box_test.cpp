@@ -65,7 +65,7 @@ void OnAllocation(const volatile void*, std::size_t size) {
 }
 void OnRelease(const volatile void*) {}
 
-const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
+const int HooksInstalled = __sanitizer_install_malloc_and_free_hooks(OnAllocation, OnRelease);
 
 }  // namespace
 #endif
@@ -394,15 +394,15 @@ TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
     GTEST_SKIP() << "allocations are counted only with glibc's allocator or a sanitizer's";
 #else
 #ifdef KLEVUNYA_COUNT_WITH_HOOKS
-    ASSERT_NE(hooksInstalled, 0);
+    ASSERT_NE(HooksInstalled, 0);
 #endif
     // A full box: copying it on every tick would allocate this much each time.
-    constexpr qsizetype size = window::CheatBoxMaxLength;
+    constexpr qsizetype Size = window::CheatBoxMaxLength;
     auto* box = Find<QLineEdit>(w(), "Text1");
     QTimer* watch = Timer("Timer4");
     box->selectAll();
-    box->insert(Code + QString(size - Code.size(), QLatin1Char('x')));
-    ASSERT_EQ(s().CheatBoxText.size(), static_cast<std::size_t>(size));
+    box->insert(Code + QString(Size - Code.size(), QLatin1Char('x')));
+    ASSERT_EQ(s().CheatBoxText.size(), static_cast<std::size_t>(Size));
     Fire(watch);
 
     auto allocated = [](auto&& work) {
@@ -412,23 +412,23 @@ TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
         counting = false;
         return countedBytes.load();
     };
-    constexpr int ticks = 1000;
+    constexpr int Ticks = 1000;
     const std::size_t perTicks = allocated([&] {
-        for (int i = 0; i < ticks; ++i) {
+        for (int i = 0; i < Ticks; ++i) {
             Fire(watch);
         }
     });
-    EXPECT_LT(perTicks, static_cast<std::size_t>(size)) << "over " << ticks << " ticks";
+    EXPECT_LT(perTicks, static_cast<std::size_t>(Size)) << "over " << Ticks << " ticks";
     EXPECT_EQ(s().Budget, "120");
 
     // The counter does see a copy of the text, on either side.
     const std::size_t stdCopy = allocated([&] { (void)box->text().toStdString(); });
-    EXPECT_GE(stdCopy, static_cast<std::size_t>(size));
+    EXPECT_GE(stdCopy, static_cast<std::size_t>(Size));
     const std::size_t qtCopy = allocated([&] {
         QString copy = box->text();
         copy.detach();
     });
-    EXPECT_GE(qtCopy, static_cast<std::size_t>(size));
+    EXPECT_GE(qtCopy, static_cast<std::size_t>(Size));
 #endif
 }
 

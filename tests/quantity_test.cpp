@@ -55,9 +55,9 @@ TEST_P(QuantityText, WritesNumbersAsTheGameShowsThem) {
         const std::string text = With(c.text, sep);
         EXPECT_EQ(ToText(ToNumber(text, sep), sep), text) << "round trip of " << c.text;
     }
-    constexpr double largest = std::numeric_limits<double>::max();
-    EXPECT_EQ(ToNumber(With("1.79769313486232e+308", sep), sep), largest);
-    EXPECT_EQ(ToNumber(With("-1.79769313486232e+308", sep), sep), -largest);
+    constexpr double Largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ToNumber(With("1.79769313486232e+308", sep), sep), Largest);
+    EXPECT_EQ(ToNumber(With("-1.79769313486232e+308", sep), sep), -Largest);
 }
 
 TEST_P(QuantityText, OneStepOnTextsOfTheGame) {

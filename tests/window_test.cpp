@@ -369,16 +369,16 @@ TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
                             : 1.0;
     struct Case {
         const char* name;
-        const char* artwork;
+        const assets::Picture& artwork;
         QSize size;
     };
-    for (const Case& c : {Case{"label1", assets::YellowFish, {165, 104}},
-                          Case{"label2", assets::RedFish, {300, 115}},
-                          Case{"label5", assets::BlueGreenFish, {200, 60}},
-                          Case{"Image2", assets::RedFish, {300, 115}},
-                          Case{"Image4", assets::BlueGreenFish, {200, 76}},
-                          Case{"Image6", assets::YellowFish, {168, 124}},
-                          Case{"Image1", assets::Reef, {927, 804}}}) {
+    for (const Case& c : {Case{"label1", assets::YellowFishPicture, {165, 104}},
+                          Case{"label2", assets::RedFishPicture, {300, 115}},
+                          Case{"label5", assets::BlueGreenFishPicture, {200, 60}},
+                          Case{"Image2", assets::RedFishPicture, {300, 115}},
+                          Case{"Image4", assets::BlueGreenFishPicture, {200, 76}},
+                          Case{"Image6", assets::YellowFishPicture, {168, 124}},
+                          Case{"Image1", assets::ReefPicture, {927, 804}}}) {
         auto* picture = Find<window::PictureWidget>(w(), c.name);
         ASSERT_NE(picture, nullptr);
         ASSERT_EQ(picture->devicePixelRatioF(), ratio) << c.name;
@@ -387,7 +387,7 @@ TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
         EXPECT_EQ(picture->pixmap().devicePixelRatio(), ratio) << c.name;
         // The same artwork, scaled the same way, gives the same picture.
         const QString artwork =
-            ratio > 1 ? window::DoubleSizePath(c.artwork) : QString::fromLatin1(c.artwork);
+            QString::fromLatin1(ratio > 1 ? c.artwork.doubleSizePath : c.artwork.path);
         const QImage own =
             QImage(artwork)
                 .convertToFormat(QImage::Format_ARGB32_Premultiplied)
@@ -402,7 +402,7 @@ TEST_F(WindowTest, PicturesHaveTheirTableSizesAndLooks) {
 TEST_F(WindowTest, TransparentPartsOfAFishShowThePhotograph) {
     FishUntilShown(2);
     auto* fish = static_cast<QWidget*>(Picture(2));
-    const QImage own(QString::fromLatin1(assets::RedFish));
+    const QImage own(QString::fromLatin1(assets::RedFishPicture.path));
     QPoint clear(-1, -1);
     for (int y = 0; y < own.height() && clear.x() < 0; ++y) {
         for (int x = 0; x < own.width(); ++x) {
@@ -415,7 +415,7 @@ TEST_F(WindowTest, TransparentPartsOfAFishShowThePhotograph) {
     }
     ASSERT_GE(clear.x(), 0) << "the red fish has no transparent pixel";
     const QImage shot = w().grab().toImage();
-    const QImage reef(QString::fromLatin1(assets::Reef));
+    const QImage reef(QString::fromLatin1(assets::ReefPicture.path));
     const QPoint onWindow = fish->pos() + clear;
     EXPECT_EQ(shot.pixel(onWindow), reef.pixel(onWindow + QPoint(48, 88)));
 }
@@ -428,23 +428,23 @@ TEST_F(WindowTest, CursorsAreTheHookTheFishAndTheDefaults) {
                             ? qEnvironmentVariable("KLEVUNYA_EXPECT_RATIO").toDouble()
                             : 1.0;
     const int spotScale = ratio > 1 && QGuiApplication::platformName() == "xcb" ? 2 : 1;
-    auto expectIcon = [&](QWidget* widget, const char* art, QPoint spot) {
+    auto expectIcon = [&](QWidget* widget, const assets::Picture& art) {
+        const QPoint spot(art.hotSpot.x, art.hotSpot.y);
         const QCursor cursor = widget->cursor();
         EXPECT_EQ(cursor.shape(), Qt::BitmapCursor) << Name(widget);
         EXPECT_EQ(cursor.hotSpot(), spot * spotScale) << Name(widget);
         EXPECT_EQ(cursor.pixmap().size(), QSize(48, 48) * ratio) << Name(widget);
         EXPECT_EQ(cursor.pixmap().devicePixelRatio(), ratio) << Name(widget);
-        const QString path = ratio > 1 ? window::DoubleSizePath(art) : QString::fromLatin1(art);
+        const QString path = QString::fromLatin1(ratio > 1 ? art.doubleSizePath : art.path);
         EXPECT_EQ(cursor.pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
                   QImage(path).convertToFormat(QImage::Format_ARGB32))
             << Name(widget);
     };
     for (QWidget* widget : {static_cast<QWidget*>(&w()), Control("Image1")}) {
-        expectIcon(widget, assets::HookIcon, QPoint(assets::HookHotSpotX, assets::HookHotSpotY));
+        expectIcon(widget, assets::HookIconPicture);
     }
     for (const char* name : {"Command5", "Command7"}) {
-        expectIcon(Control(name), assets::FishIcon,
-                   QPoint(window::FishHotSpotX, window::FishHotSpotY));
+        expectIcon(Control(name), assets::FishIconPicture);
     }
     for (const char* name : {"Command1", "Command2", "Command3", "Command4", "Command6", "Command8",
                              "Command13", "Command9", "Command15"}) {

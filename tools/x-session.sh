@@ -25,7 +25,7 @@ xsession_pids=()
 xsession_game=
 xsession_wid=
 xsession_status=
-declare -gA xsession_rows=()
+declare -gA xsession_rects=() xsession_centres=()
 
 xsession_track() {
     xsession_pids+=("$1")
@@ -134,26 +134,26 @@ xsession_stop() {
 
 xsession_points() {
     local tool=$1 runner=${2:-} name x y w h cx cy
-    xsession_rows=()
+    xsession_rects=() xsession_centres=()
     # One run for all rows: under Wine each start of the tool costs a second or so.
     while read -r name x y w h cx cy; do
-        xsession_rows[$name]="$x $y $w $h $cx $cy"
+        xsession_rects[$name]="$x $y $w $h"
+        xsession_centres[$name]="$cx $cy"
     done < <(${runner:+"$runner"} "$tool" | tr -d '\r')
-    ((${#xsession_rows[@]} > 0)) || { echo "no layout rows from $tool" >&2; return 1; }
+    ((${#xsession_rects[@]} > 0)) || { echo "no layout rows from $tool" >&2; return 1; }
+}
+
+# Prints the entry of control $2 in the layout table named $1.
+xsession_lookup() {
+    local -n xsession_table=$1
+    [[ -n "${xsession_table[$2]:-}" ]] || { echo "no control $2 in the layout" >&2; return 1; }
+    echo "${xsession_table[$2]}"
 }
 
 xsession_point() {
-    local row=${xsession_rows[$1]:-}
-    [[ -n "$row" ]] || { echo "no control $1 in the layout" >&2; return 1; }
-    local x y w h cx cy
-    read -r x y w h cx cy <<<"$row"
-    echo "$cx $cy"
+    xsession_lookup xsession_centres "$1"
 }
 
 xsession_rect() {
-    local row=${xsession_rows[$1]:-}
-    [[ -n "$row" ]] || { echo "no control $1 in the layout" >&2; return 1; }
-    local x y w h cx cy
-    read -r x y w h cx cy <<<"$row"
-    echo "$x $y $w $h"
+    xsession_lookup xsession_rects "$1"
 }

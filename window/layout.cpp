@@ -65,20 +65,20 @@ constexpr std::array<LabelRow, LabelCount> Labels{{
     {"Label7",  {616, 408, 57, 33},  "50",                0xFF8000, SystemText, Big,         &GameState::WormsShown},
 }};
 
-// name, geometry, artwork, stretched, catch index
+// name, geometry, picture, stretched, catch index
 constexpr std::array<PictureRow, game::PictureCount> FishPictures{{
-    {"label1", {192, 320, 165, 104}, Artwork::YellowFish,    true,  1},
-    {"label2", {256, 112, 300, 115}, Artwork::RedFish,       false, 2},
-    {"label3", {80, 424, 152, 95},   Artwork::YellowFish,    true,  3},
-    {"label4", {376, 296, 117, 56},  Artwork::BlueGreenFish, true,  4},
-    {"label5", {16, 32, 200, 60},    Artwork::BlueGreenFish, false, 5},
-    {"Image2", {320, 392, 300, 115}, Artwork::RedFish,       false, 0},
-    {"Image3", {56, 128, 172, 115},  Artwork::RedFish,       true,  0},
-    {"Image4", {152, 224, 200, 76},  Artwork::BlueGreenFish, true,  0},
-    {"Image5", {24, 312, 188, 85},   Artwork::RedFish,       true,  0},
-    {"Image6", {288, 16, 168, 124},  Artwork::YellowFish,    true,  0},
+    {"label1", {192, 320, 165, 104}, &assets::YellowFishPicture,    true,  1},
+    {"label2", {256, 112, 300, 115}, &assets::RedFishPicture,       false, 2},
+    {"label3", {80, 424, 152, 95},   &assets::YellowFishPicture,    true,  3},
+    {"label4", {376, 296, 117, 56},  &assets::BlueGreenFishPicture, true,  4},
+    {"label5", {16, 32, 200, 60},    &assets::BlueGreenFishPicture, false, 5},
+    {"Image2", {320, 392, 300, 115}, &assets::RedFishPicture,       false, 0},
+    {"Image3", {56, 128, 172, 115},  &assets::RedFishPicture,       true,  0},
+    {"Image4", {152, 224, 200, 76},  &assets::BlueGreenFishPicture, true,  0},
+    {"Image5", {24, 312, 188, 85},   &assets::RedFishPicture,       true,  0},
+    {"Image6", {288, 16, 168, 124},  &assets::YellowFishPicture,    true,  0},
 }};
-constexpr PictureRow Background{"Image1", {-48, -88, 927, 804}, Artwork::Reef, false, 0};
+constexpr PictureRow Background{"Image1", {-48, -88, 927, 804}, &assets::ReefPicture, false, 0};
 
 // name, from x, y, to x, y
 constexpr std::array<LineRow, LineCount> Lines{{
@@ -270,6 +270,35 @@ constexpr std::array<std::string_view, UpperCount> TabNames{
 };
 // clang-format on
 
+// The Russian name of each look of the pictures, read out by screen readers.
+struct ArtworkNameRow {
+    const assets::Picture* picture;
+    std::string_view name;
+};
+constexpr ArtworkNameRow ArtworkNames[] = {
+    {&assets::YellowFishPicture, "Жёлтая рыба"},
+    {&assets::RedFishPicture, "Красная рыба"},
+    {&assets::BlueGreenFishPicture, "Сине-зелёная рыба"},
+    {&assets::ReefPicture, "Коралловый риф"},
+};
+
+// Whether every picture of the tables has a name, and only one.
+consteval bool EveryPictureIsNamed() {
+    auto names = [](const assets::Picture* picture) {
+        int count = 0;
+        for (const ArtworkNameRow& row : ArtworkNames) {
+            count += int(row.picture == picture);
+        }
+        return count;
+    };
+    for (const PictureRow& row : FishPictures) {
+        if (names(row.picture) != 1) {
+            return false;
+        }
+    }
+    return names(Background.picture) == 1;
+}
+
 // Whether every caption row names two distinct controls, each exactly once in the tables.
 consteval bool CaptionsNameOneControlEach() {
     for (const CaptionRow& row : Captions) {
@@ -292,6 +321,7 @@ static_assert(EachNamesOneControl(TabNames, true),
               "the Tab order holds each button and the text box once");
 static_assert(CaptionsNameOneControlEach(), "a caption row names no label, or one twice");
 static_assert(CatchIndicesFollowDrawOrder(), "catchable fish are draws 1 to 5, in order");
+static_assert(EveryPictureIsNamed(), "a picture of the tables has no name for screen readers");
 
 }  // namespace
 
@@ -300,32 +330,13 @@ constexpr std::array<ControlRef, LowerCount> LowerStackTopDown = Resolve(LowerSt
 constexpr std::array<ControlRef, UpperCount> TabOrder = Resolve(TabNames);
 constexpr ControlRef FirstFocus = Named("Command1");
 
-std::string_view ArtworkName(Artwork artwork) {
-    switch (artwork) {
-        case Artwork::YellowFish:
-            return "Жёлтая рыба";
-        case Artwork::RedFish:
-            return "Красная рыба";
-        case Artwork::BlueGreenFish:
-            return "Сине-зелёная рыба";
-        case Artwork::Reef:
-            return "Коралловый риф";
+std::string_view ArtworkName(const assets::Picture& picture) {
+    for (const ArtworkNameRow& row : ArtworkNames) {
+        if (row.picture == &picture) {
+            return row.name;
+        }
     }
     return {};
-}
-
-const char* ArtworkPath(Artwork artwork) {
-    switch (artwork) {
-        case Artwork::YellowFish:
-            return assets::YellowFish;
-        case Artwork::RedFish:
-            return assets::RedFish;
-        case Artwork::BlueGreenFish:
-            return assets::BlueGreenFish;
-        case Artwork::Reef:
-            return assets::Reef;
-    }
-    return assets::Reef;
 }
 
 }  // namespace window

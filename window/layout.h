@@ -31,7 +31,6 @@ struct Rect {
 using Rgb = std::uint32_t;
 
 enum class Cursor { Default, Hook, Fish };
-enum class Artwork { YellowFish, RedFish, BlueGreenFish, Reef };
 
 // A font of the tables; points == 0 means the application's default font.
 struct FontSpec {
@@ -86,7 +85,7 @@ struct CaptionRow {
 struct PictureRow {
     std::string_view name;
     Rect geometry;
-    Artwork artwork;
+    const assets::Picture* picture;  // an entry of assets::Pictures
     bool stretched;
     int catchIndex;  // 1 to 5 for a catchable fish, 0 for a decoy; a click runs CatchFish(it)
 };
@@ -147,10 +146,6 @@ inline constexpr int MessageMinWidth = 260;
 // Text of the message box's one button.
 inline constexpr std::string_view MessageButtonText = "OK";
 
-// Where the fish's nose lies in the fish icon, the hot spot of its cursor.
-inline constexpr int FishHotSpotX = assets::FishIconPicture.hotSpot.x;
-inline constexpr int FishHotSpotY = assets::FishIconPicture.hotSpot.y;
-
 // The face the tables ask for; the look maps it to the embedded stand-in face.
 inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 
@@ -192,9 +187,8 @@ extern const std::array<ControlRef, UpperCount> TabOrder;
 // The control with the focus when the window opens.
 extern const ControlRef FirstFocus;
 
-// The Russian name of a picture's look, read out by screen readers.
-std::string_view ArtworkName(Artwork artwork);
-// The resource path of a picture at single size.
-const char* ArtworkPath(Artwork artwork);
+// The Russian name of a picture's look, read out by screen readers; empty for a picture that
+// no table shows.
+std::string_view ArtworkName(const assets::Picture& picture);
 
 }  // namespace window

@@ -17,7 +17,6 @@
 
 #include "artwork.h"
 #include "layout.h"
-#include "picture.h"
 #include "text.h"
 #include "web_site.h"
 
@@ -60,8 +59,8 @@ void SetUpApplication(QApplication& app) {
     // Wayland matches the window to its desktop entry and icon by this id.
     QApplication::setDesktopFileName(QStringLiteral(KLEVUNYA_APP_ID));
 
-    QIcon icon(QString::fromLatin1(assets::FishIcon));
-    icon.addFile(DoubleSizePath(assets::FishIcon));
+    QIcon icon(QString::fromLatin1(assets::FishIconPicture.path));
+    icon.addFile(QString::fromLatin1(assets::FishIconPicture.doubleSizePath));
     QApplication::setWindowIcon(icon);
 
     // The style first: setting it resets the palette to the style's own.

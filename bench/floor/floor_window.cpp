@@ -25,7 +25,7 @@ FloorWindow::FloorWindow(QWidget* parent) : QWidget(parent), reef_(new QLabel(th
     setWindowTitle(QStringLiteral("floor"));
     setGeometry(ClientX, ClientY, ClientWidth, ClientHeight);
 
-    const QPixmap reef(QString::fromLatin1(assets::Reef));
+    const QPixmap reef(QString::fromLatin1(assets::ReefPicture.path));
     reef_->setPixmap(reef);
     reef_->setGeometry(ReefX, ReefY, reef.width(), reef.height());
 

@@ -11,24 +11,18 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 # The host tools (moc, rcc, uic) must be the very version we cross-build.
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
+# Qt's features left out: the tablet events, whose headers Debian's source leaves out, and
+# what the game does not need beside Core, Gui, Widgets and Test. OpenGL stays at its default
+# (dynamic): without it this Qt's Windows platform plugin fails to compile.
+features_off=(tabletevent sql network dbus printsupport concurrent xml testlib_selfcover)
+features_off=("${features_off[@]/#/-DFEATURE_}")
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
     -DQT_BUILD_EXAMPLES=OFF
     -DQT_BUILD_TESTS=OFF
     -DQT_BUILD_BENCHMARKS=OFF
-    # Debian's source leaves out the tablet headers.
-    -DFEATURE_tabletevent=OFF
-    # Only Core, Gui, Widgets and Test are needed; OpenGL stays at its
-    # default (dynamic): without it this Qt's Windows platform plugin fails
-    # to compile.
-    -DFEATURE_sql=OFF
-    -DFEATURE_network=OFF
-    -DFEATURE_dbus=OFF
-    -DFEATURE_printsupport=OFF
-    -DFEATURE_concurrent=OFF
-    -DFEATURE_xml=OFF
-    -DFEATURE_testlib_selfcover=OFF
+    "${features_off[@]/%/=OFF}"
     # Every function and datum in a section of its own, so that the game's link keeps only
     # what it uses of the static libraries.
     "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"

@@ -15,10 +15,8 @@
 
 #include "game_window.h"
 #include "rules_walk.h"
+#include "screen_check.h"
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
 class QTimer;
 
 namespace soak {
@@ -40,6 +38,8 @@ class LiveModel : public QObject {
     std::int64_t operations() const { return operations_; }
     // The last operations, oldest first, one a line.
     std::string Recent() const;
+    // The controls that show the record, found by name.
+    const test_support::ScreenCheck& screen() const { return screen_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -49,7 +49,6 @@ class LiveModel : public QObject {
     // has already run (it opens no box, so nothing else ran in between) is checked after.
     void Play(const walk::Op& op, bool alreadyRun);
     void Fail(const std::string& what);
-    std::optional<std::string> ScreenDifference() const;
 
     window::GameWindow& window_;
     std::function<void(const std::string&)> onFailure_;
@@ -58,19 +57,8 @@ class LiveModel : public QObject {
     std::int64_t operations_ = 0;
     std::deque<std::string> recent_;
     bool failed_ = false;
-
-    struct ShownText {
-        QLabel* label;
-        window::TextField field;
-    };
-    std::vector<ShownText> texts_;
-    std::vector<QWidget*> pictures_;
-    QPushButton* goFishing_ = nullptr;
-    QPushButton* leaveFishing_ = nullptr;
-    QLineEdit* box_ = nullptr;
+    test_support::ScreenCheck screen_;
     std::vector<std::pair<QTimer*, walk::OpKind>> timers_;
-    QTimer* fishingTimer_ = nullptr;
-    QTimer* dryingTimer_ = nullptr;
 };
 
 }  // namespace soak

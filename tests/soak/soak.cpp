@@ -14,7 +14,6 @@
 //   --trace      the resident set once a second, to see the caches fill
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -22,7 +21,6 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 #include <algorithm>
 #include <cinttypes>
@@ -35,15 +33,17 @@
 #include <vector>
 
 #include "cheat.h"
+#include "controls.h"
 #include "drying.h"
 #include "fishing.h"
 #include "game_window.h"
-#include "layout.h"
 #include "live_model.h"
-#include "look.h"
 #include "market.h"
+#include "offscreen.h"
 #include "picture.h"
 #include "side_buttons.h"
+#include "site_catcher.h"
+#include "text.h"
 
 #if defined(__linux__)
 #include <unistd.h>
@@ -63,9 +63,6 @@
 
 namespace {
 
-// Width of the window with the inert buttons in view, and a height that shows Text1.
-constexpr int WideWidth = 798;
-constexpr int TallHeight = 560;
 // Most a box waits for its answer.
 constexpr int LongestAnswerMs = 300;
 // Memory. Qt's caches are left as the game has them. The one that fills last is Qt's pixmap
@@ -135,19 +132,6 @@ long long ResidentBytes() {
 #endif
 }
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Takes the web site's address instead of a browser.
-class SiteCatcher : public QObject {
-    Q_OBJECT
-  public:
-    int opened = 0;
-  public slots:
-    void open(const QUrl&) { ++opened; }
-};
-
 class Soak : public QObject {
   public:
     Soak(window::GameWindow& window, double seconds, std::uint64_t choiceSeed, bool cold,
@@ -164,15 +148,15 @@ class Soak : public QObject {
                 controls_.push_back(widget);
             }
         }
-        box_ = window.findChild<QLineEdit*>(ToQString(window::TextBox.name));
-        for (const window::PictureRow& row : window::FishPictures) {
-            if (row.catchIndex > 0) {
-                catchable_.push_back(window.findChild<QWidget*>(ToQString(row.name)));
-            }
+        box_ = model_.screen().box();
+        const std::vector<QWidget*>& pictures = model_.screen().pictures();
+        catchable_.assign(pictures.begin(), pictures.begin() + game::CatchableCount);
+        auto* site = test_support::FindControl<QPushButton>(window, "Command8");
+        extra_ = test_support::FindControl<QPushButton>(window, "Command13");
+        if (site == nullptr || extra_ == nullptr) {
+            Fail("no control Command8 or Command13");
         }
-        connect(window.findChild<QPushButton*>("Command8"), &QPushButton::clicked, this,
-                [this] { ++siteClicks_; });
-        extra_ = window.findChild<QPushButton*>("Command13");
+        connect(site, &QPushButton::clicked, this, [this] { ++siteClicks_; });
         connect(extra_, &QPushButton::clicked, this, [this] { ++extraClicks_; });
 
         driver_.setSingleShot(true);
@@ -389,7 +373,7 @@ class Soak : public QObject {
         // To see boxes pile up, ask for the extra actions just as the worms run out.
         const game::GameState& s = window_.state();
         if (s.FishingOn && s.Worms <= 1 && Chance(0.3)) {
-            return window_.findChild<QWidget*>("Command13");
+            return extra_;
         }
         for (;;) {
             QWidget* control =
@@ -430,7 +414,7 @@ class Soak : public QObject {
     }
 
     QString Code() const {
-        return ToQString(game::CheatCode);
+        return window::ToQString(game::CheatCode);
     }
 
     // Keys through the window system, to whatever has the focus, as long as no box blocks it.
@@ -684,16 +668,10 @@ int main(int argc, char** argv) {
     if (!seeded) {
         seed = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-
     standardHandler = qInstallMessageHandler(QuietHandler);
-    QApplication app(argc, argv);
-    window::SetUpApplication(app);
+    test_support::OffscreenApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    SiteCatcher sites;
-    QDesktopServices::setUrlHandler(window::WebSiteUrl().scheme(), &sites, "open");
+    test_support::SiteCatcher sites;
 
     window::GameWindow gameWindow;
     Soak soak(gameWindow, seconds, seed, cold, trace);
@@ -701,15 +679,11 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&gameWindow)) {
         Fail("the window never showed");
     }
-    gameWindow.resize(WideWidth, TallHeight);
+    test_support::WidenToEveryControl(gameWindow);
     soak.Start();
     const int code = QApplication::exec();
     if (code != 0) {
         Fail("the event loop ended with " + std::to_string(code));
     }
-    const int result = soak.Finish(sites.opened);
-    QDesktopServices::unsetUrlHandler(window::WebSiteUrl().scheme());
-    return result;
+    return soak.Finish(sites.opened());
 }
-
-#include "soak.moc"

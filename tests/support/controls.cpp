@@ -7,13 +7,22 @@
 #include <QApplication>
 #include <QTest>
 
+#include "layout.h"
+
 namespace test_support {
 
 namespace {
 
 int answerers = 0;
 
+// Below the cheat box, which ends at y = 549.
+constexpr int TallHeight = 560;
+
 }  // namespace
+
+void WidenToEveryControl(QWidget& window) {
+    window.resize(window::DesignClientWidth, TallHeight);
+}
 
 void ClickControl(QWidget* control, QPoint at) {
     QTest::mouseClick(control, Qt::LeftButton, Qt::NoModifier, at);

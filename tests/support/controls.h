@@ -23,6 +23,10 @@ T* FindControl(const QWidget& window, std::string_view name) {
     return window.findChild<T*>(window::ToQString(name), Qt::FindDirectChildrenOnly);
 }
 
+// Widens the window so that every control is in view: the inert buttons at x = 680 and the
+// cheat box below y = 520.
+void WidenToEveryControl(QWidget& window);
+
 // Clicks a control directly, without the window system and its modality in between.
 void ClickControl(QWidget* control, QPoint at = {});
 // Clicks the window's control of that name in its middle; false when there is none.

@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,42 +22,12 @@ namespace test_support {
 
 namespace {
 
-using Field = std::string game::GameState::*;
-
-// Each label that shows a field of the record, as the window's tables bind them; written
-// out here so that a wrong binding in the window shows as a difference.
-struct BoundLabel {
-    const char* name;
-    Field field;
-};
-constexpr BoundLabel BoundLabels[] = {
-    {"Label10", &game::GameState::Budget},   {"Label17", &game::GameState::Salt},
-    {"Label12", &game::GameState::Vobla},    {"Label14", &game::GameState::DryCountdown},
-    {"Label6", &game::GameState::FishShown}, {"Label7", &game::GameState::WormsShown},
-};
-
-// The fish pictures in draw order: PictureShown[i] is the picture of draw i + 1.
-constexpr const char* PictureNames[] = {"label1", "label2", "label3", "label4", "label5",
-                                        "Image2", "Image3", "Image4", "Image5", "Image6"};
-constexpr const char* TimerNames[] = {"Timer1", "Timer2", "Timer3", "Timer4"};
-
-// The widened window: the inert buttons at x = 680 and Text1 below y = 520 in view.
-constexpr int WideWidth = 798;
-constexpr int TallHeight = 560;
 // Longer than any walk takes: the timers never come due by themselves.
 constexpr int NeverMs = 24 * 60 * 60 * 1000;
 // Boxes opened behind boxes, at most; deeper ones are answered at once.
 constexpr int DeepestBox = 4;
 // Steps remembered for a failure's report.
 constexpr std::size_t RecentSteps = 40;
-
-std::string Show(const std::string& text) {
-    constexpr std::size_t Longest = 60;
-    if (text.size() <= Longest) {
-        return '"' + text + '"';
-    }
-    return '"' + text.substr(0, Longest) + "\"... (" + std::to_string(text.size()) + " bytes)";
-}
 
 }  // namespace
 
@@ -68,23 +36,9 @@ unsigned SeededChoices::Pick(unsigned bound) {
     return std::min(static_cast<unsigned>(random_.Next() * bound), bound - 1);
 }
 
-SiteCatcher::SiteCatcher() {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
-}
-
-SiteCatcher::~SiteCatcher() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-}
-
-void SiteCatcher::open(const QUrl&) {
-    ++opened_;
-}
-
 WindowWalk::WindowWalk(window::GameWindow& window, Choices& choices)
-    : window_(window), choices_(choices) {
-    window_.resize(WideWidth, TallHeight);
+    : window_(window), choices_(choices), screen_(window) {
+    WidenToEveryControl(window_);
     for (QWidget* widget : window_.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!widget->objectName().isEmpty()) {
             targets_.push_back(widget);
@@ -93,31 +47,15 @@ WindowWalk::WindowWalk(window::GameWindow& window, Choices& choices)
             buttons_.push_back(widget);
         }
     }
-    for (const char* name : PictureNames) {
-        pictures_.push_back(FindControl(window_, name));
+    if (screen_.missing() || buttons_.empty()) {
+        Fail("the window lacks a control the walk needs: " +
+             screen_.missing().value_or("a button"));
+        return;
     }
-    for (const BoundLabel& bound : BoundLabels) {
-        labels_.emplace_back(FindControl<QLabel>(window_, bound.name), bound.field);
-    }
-    box_ = FindControl<QLineEdit>(window_, "Text1");
-    goFishing_ = FindControl<QPushButton>(window_, "Command1");
-    leaveFishing_ = FindControl<QPushButton>(window_, "Command4");
-    for (const char* name : TimerNames) {
-        QTimer* timer = FindControl<QTimer>(window_, name);
-        if (timer != nullptr) {
-            // A running timer starts over with the new period; the window starts and stops
-            // them as before.
-            timer->setInterval(NeverMs);
-        }
-        timers_.push_back(timer);
-    }
-    const bool complete =
-        std::find(pictures_.begin(), pictures_.end(), nullptr) == pictures_.end() &&
-        std::none_of(labels_.begin(), labels_.end(), [](auto& l) { return l.first == nullptr; }) &&
-        std::find(timers_.begin(), timers_.end(), nullptr) == timers_.end() && box_ != nullptr &&
-        goFishing_ != nullptr && leaveFishing_ != nullptr && !buttons_.empty();
-    if (!complete) {
-        Fail("the window lacks a control the walk needs");
+    for (QTimer* timer : screen_.timers()) {
+        // A running timer starts over with the new period; the window starts and stops them
+        // as before.
+        timer->setInterval(NeverMs);
     }
 }
 
@@ -126,7 +64,7 @@ std::optional<std::string> WindowWalk::Run(int steps) {
     for (int i = 0; i < steps && !failure_ && !choices_.Exhausted(); ++i) {
         Step(0);
         if (QMessageBox* box = OpenBox()) {
-            Fail("a box is still open after the step: " + Show(box->text().toStdString()));
+            Fail("a box is still open after the step: " + Excerpt(box->text().toStdString()));
             box->reject();
         }
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -137,47 +75,6 @@ std::optional<std::string> WindowWalk::Run(int steps) {
         }
     }
     return failure_;
-}
-
-std::optional<std::string> WindowWalk::ScreenDifference() const {
-    const game::GameState& s = window_.state();
-    for (const auto& [label, field] : labels_) {
-        const std::string shown = label->text().toStdString();
-        if (shown != s.*field) {
-            return label->objectName().toStdString() + " shows " + Show(shown) +
-                   " where the record holds " + Show(s.*field);
-        }
-    }
-    if (goFishing_->isEnabled() != s.GoFishingEnabled) {
-        return std::string("Command1 is ") + (goFishing_->isEnabled() ? "enabled" : "disabled") +
-               " against the record";
-    }
-    if (leaveFishing_->isEnabled() != s.LeaveFishingEnabled) {
-        return std::string("Command4 is ") + (leaveFishing_->isEnabled() ? "enabled" : "disabled") +
-               " against the record";
-    }
-    for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        if (pictures_[i]->isVisibleTo(&window_) != s.PictureShown[i]) {
-            return pictures_[i]->objectName().toStdString() +
-                   (s.PictureShown[i] ? " is hidden" : " shows") + " against the record";
-        }
-    }
-    const std::string boxText = box_->text().toStdString();
-    if (boxText != s.CheatBoxText) {
-        return "Text1 holds " + Show(boxText) + " where the record holds " + Show(s.CheatBoxText);
-    }
-    if (window_.windowTitle().toStdString() != s.WindowCaption) {
-        return "the caption " + Show(window_.windowTitle().toStdString()) +
-               " differs from the record's " + Show(s.WindowCaption);
-    }
-    const bool running[] = {s.FishingOn, true, s.DryingOn, true};
-    for (std::size_t i = 0; i < timers_.size(); ++i) {
-        if (timers_[i]->isActive() != running[i]) {
-            return std::string(TimerNames[i]) + (running[i] ? " is stopped" : " runs") +
-                   " against the record";
-        }
-    }
-    return std::nullopt;
 }
 
 void WindowWalk::Step(int depth, bool tickOnly) {
@@ -235,7 +132,7 @@ void WindowWalk::Act(int depth) {
         FocusBox();
         const QString text = Piece();
         QApplication::clipboard()->setText(text);
-        Note("paste " + Show(text.toStdString()));
+        Note("paste " + Excerpt(text.toStdString()));
         Key(Qt::Key_V, {}, Qt::ControlModifier);
     } else if (roll < 92) {
         struct Edit {
@@ -270,7 +167,7 @@ void WindowWalk::Act(int depth) {
 void WindowWalk::ClickSomewhere() {
     // Mostly the fish that shows, when one does, or a button, as a player would.
     std::vector<QWidget*> shown;
-    for (QWidget* picture : pictures_) {
+    for (QWidget* picture : screen_.pictures()) {
         if (picture->isVisibleTo(&window_)) {
             shown.push_back(picture);
         }
@@ -305,7 +202,7 @@ void WindowWalk::Key(Qt::Key key, const QString& text, Qt::KeyboardModifiers mod
 }
 
 void WindowWalk::Type(const QString& text) {
-    Note("type " + Show(text.toStdString()));
+    Note("type " + Excerpt(text.toStdString()));
     for (char32_t point : text.toUcs4()) {
         const bool ascii = point > 0x20 && point < 0x7f;
         Key(ascii ? QTest::asciiToKey(static_cast<char>(point)) : Qt::Key_unknown,
@@ -314,8 +211,8 @@ void WindowWalk::Type(const QString& text) {
 }
 
 void WindowWalk::FocusBox() {
-    Click(box_);
-    if (box_->text().size() > 200 || choices_.Pick(3) == 0) {
+    Click(screen_.box());
+    if (screen_.box()->text().size() > 200 || choices_.Pick(3) == 0) {
         Note("key Ctrl+A");
         Key(Qt::Key_A, {}, Qt::ControlModifier);
     }
@@ -352,14 +249,16 @@ QString WindowWalk::Piece() {
 void WindowWalk::Tick() {
     const bool fishing = window_.state().FishingOn;
     // Fishing ticks most, since only they run a trip to its end behind a box.
+    const std::vector<QTimer*>& timers = screen_.timers();
     const std::size_t which =
-        fishing && choices_.Pick(4) != 0 ? 0 : choices_.Pick(static_cast<unsigned>(timers_.size()));
-    QTimer* timer = timers_[which];
+        fishing && choices_.Pick(4) != 0 ? 0 : choices_.Pick(static_cast<unsigned>(timers.size()));
+    QTimer* timer = timers[which];
+    const std::string name = timer->objectName().toStdString();
     if (!timer->isActive()) {
-        Note(std::string(TimerNames[which]) + " is stopped: no tick");
+        Note(name + " is stopped: no tick");
         return;
     }
-    Note(std::string("tick ") + TimerNames[which]);
+    Note("tick " + name);
     FireTimer(timer);
 }
 
@@ -368,9 +267,9 @@ void WindowWalk::Answer(QMessageBox& box, int depth) {
     open_.push_back(&box);
     ++counts_.boxes;
     counts_.deepestBox = std::max(counts_.deepestBox, depth);
-    Note("box " + std::to_string(depth) + " opens: " + Show(box.text().toStdString()));
+    Note("box " + std::to_string(depth) + " opens: " + Excerpt(box.text().toStdString()));
     if (box.windowTitle() != window::ToQString(window::MessageTitle)) {
-        Fail("a box titled " + Show(box.windowTitle().toStdString()));
+        Fail("a box titled " + Excerpt(box.windowTitle().toStdString()));
     }
     // The record is on screen before its message shows.
     Check("when the box opened");
@@ -402,7 +301,7 @@ void WindowWalk::Check(const std::string& after) {
     if (failure_) {
         return;
     }
-    if (std::optional<std::string> difference = ScreenDifference()) {
+    if (std::optional<std::string> difference = screen_.Difference()) {
         Fail(*difference + ", " + after);
     }
 }

@@ -5,9 +5,7 @@
 // screen held against the record after every step.
 #pragma once
 
-#include <QObject>
 #include <QString>
-#include <QUrl>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -16,12 +14,10 @@
 
 #include "game_window.h"
 #include "random.h"
+#include "screen_check.h"
+#include "site_catcher.h"
 
-class QLabel;
-class QLineEdit;
 class QMessageBox;
-class QPushButton;
-class QTimer;
 
 namespace test_support {
 
@@ -45,21 +41,6 @@ class SeededChoices : public Choices {
     game::Random random_;
 };
 
-// Takes the addresses the window asks the desktop to open, instead of a browser, while it lives.
-class SiteCatcher : public QObject {
-    Q_OBJECT
-  public:
-    SiteCatcher();
-    ~SiteCatcher() override;
-    int opened() const { return opened_; }
-
-  public slots:
-    void open(const QUrl& url);
-
-  private:
-    int opened_ = 0;
-};
-
 class WindowWalk {
   public:
     // `window` must be shown. The walk widens it so that every control is in view, and takes
@@ -70,9 +51,6 @@ class WindowWalk {
     // Plays up to `steps` steps, each to its end with every box it opened answered. Returns the
     // first broken invariant with the steps that led to it, or nothing.
     std::optional<std::string> Run(int steps);
-
-    // What the screen shows that the record does not say, or nothing.
-    std::optional<std::string> ScreenDifference() const;
 
     // Counts of what the walk did, to show that a walk reaches what it is meant to.
     struct Counts {
@@ -105,15 +83,12 @@ class WindowWalk {
     window::GameWindow& window_;
     Choices& choices_;
     SiteCatcher sites_;
-    // Every named control a click may aim at, the buttons, and the fish pictures in draw order.
+    // The controls that show the record, the fish pictures, the cheat box and the timers
+    // among them.
+    ScreenCheck screen_;
+    // Every named control a click may aim at, and the buttons.
     std::vector<QWidget*> targets_;
     std::vector<QWidget*> buttons_;
-    std::vector<QWidget*> pictures_;
-    std::vector<std::pair<QLabel*, std::string game::GameState::*>> labels_;
-    QLineEdit* box_ = nullptr;
-    QPushButton* goFishing_ = nullptr;
-    QPushButton* leaveFishing_ = nullptr;
-    std::vector<QTimer*> timers_;
     // The boxes being answered, outermost first.
     std::vector<QMessageBox*> open_;
     std::deque<std::string> recent_;

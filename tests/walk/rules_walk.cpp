@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 #include <utility>
 
 #include "cheat.h"
@@ -41,7 +42,8 @@ std::string CheaterCaptionText() {
     return caption;
 }
 
-// One bit per field of the record, to say which fields an operation may touch.
+// One bit per field of the record, to say which fields an operation may touch; bit i is
+// RecordFields[i].
 enum Field : std::uint32_t {
     FBudget = 1u << 0,
     FSalt = 1u << 1,
@@ -63,61 +65,72 @@ enum Field : std::uint32_t {
     FSeparator = 1u << 17,
 };
 
-constexpr const char* FieldNames[] = {
-    "Budget",
-    "Salt",
-    "Vobla",
-    "DryCountdown",
-    "Fish",
-    "Worms",
-    "FishShown",
-    "WormsShown",
-    "Draw",
-    "FishingOn",
-    "DryingOn",
-    "GoFishingEnabled",
-    "LeaveFishingEnabled",
-    "PictureShown",
-    "WindowCaption",
-    "CheatBoxText",
-    "CheatBoxRewrites",
-    "DecimalSeparator",
-};
+std::string ValueText(const std::string& text) {
+    return text;
+}
+std::string ValueText(const std::array<bool, game::PictureCount>& shown) {
+    std::string digits;
+    for (bool one : shown) {
+        digits += one ? '1' : '0';
+    }
+    return digits;
+}
+template <typename Number>
+requires std::is_arithmetic_v<Number> std::string ValueText(Number n) {
+    return std::to_string(static_cast<long long>(n));
+}
+
+template <auto Member>
+constexpr RecordField FieldOf(std::string_view name) {
+    using Value = std::remove_cvref_t<decltype(std::declval<const GameState&>().*Member)>;
+    return {name, std::is_same_v<Value, std::string>,
+            [](const GameState& a, const GameState& b) { return a.*Member != b.*Member; },
+            [](const GameState& s) { return ValueText(s.*Member); }};
+}
+
+}  // namespace
+
+// In the order of the bits of Field.
+constexpr std::array<RecordField, RecordFieldCount> RecordFields{{
+    FieldOf<&GameState::Budget>("Budget"),
+    FieldOf<&GameState::Salt>("Salt"),
+    FieldOf<&GameState::Vobla>("Vobla"),
+    FieldOf<&GameState::DryCountdown>("DryCountdown"),
+    FieldOf<&GameState::Fish>("Fish"),
+    FieldOf<&GameState::Worms>("Worms"),
+    FieldOf<&GameState::FishShown>("FishShown"),
+    FieldOf<&GameState::WormsShown>("WormsShown"),
+    FieldOf<&GameState::Draw>("Draw"),
+    FieldOf<&GameState::FishingOn>("FishingOn"),
+    FieldOf<&GameState::DryingOn>("DryingOn"),
+    FieldOf<&GameState::GoFishingEnabled>("GoFishingEnabled"),
+    FieldOf<&GameState::LeaveFishingEnabled>("LeaveFishingEnabled"),
+    FieldOf<&GameState::PictureShown>("PictureShown"),
+    FieldOf<&GameState::WindowCaption>("WindowCaption"),
+    FieldOf<&GameState::CheatBoxText>("CheatBoxText"),
+    FieldOf<&GameState::CheatBoxRewrites>("CheatBoxRewrites"),
+    FieldOf<&GameState::DecimalSeparator>("DecimalSeparator"),
+}};
+static_assert(FSeparator == 1u << (RecordFieldCount - 1), "a field of the record has no bit");
+
+namespace {
 
 std::uint32_t ChangedFields(const GameState& a, const GameState& b) {
     std::uint32_t changed = 0;
-    auto mark = [&](bool differs, Field f) {
-        if (differs) {
-            changed |= f;
+    for (std::size_t i = 0; i < RecordFields.size(); ++i) {
+        if (RecordFields[i].differs(a, b)) {
+            changed |= 1u << i;
         }
-    };
-    mark(a.Budget != b.Budget, FBudget);
-    mark(a.Salt != b.Salt, FSalt);
-    mark(a.Vobla != b.Vobla, FVobla);
-    mark(a.DryCountdown != b.DryCountdown, FDryCountdown);
-    mark(a.Fish != b.Fish, FFish);
-    mark(a.Worms != b.Worms, FWorms);
-    mark(a.FishShown != b.FishShown, FFishShown);
-    mark(a.WormsShown != b.WormsShown, FWormsShown);
-    mark(a.Draw != b.Draw, FDraw);
-    mark(a.FishingOn != b.FishingOn, FFishingOn);
-    mark(a.DryingOn != b.DryingOn, FDryingOn);
-    mark(a.GoFishingEnabled != b.GoFishingEnabled, FGoEnabled);
-    mark(a.LeaveFishingEnabled != b.LeaveFishingEnabled, FLeaveEnabled);
-    mark(a.PictureShown != b.PictureShown, FPictures);
-    mark(a.WindowCaption != b.WindowCaption, FCaption);
-    mark(a.CheatBoxText != b.CheatBoxText, FBox);
-    mark(a.CheatBoxRewrites != b.CheatBoxRewrites, FRewrites);
-    mark(a.DecimalSeparator != b.DecimalSeparator, FSeparator);
+    }
     return changed;
 }
 
 std::string FieldList(std::uint32_t fields) {
     std::string out;
-    for (std::size_t i = 0; i < std::size(FieldNames); ++i) {
+    for (std::size_t i = 0; i < RecordFields.size(); ++i) {
         if (fields & (1u << i)) {
             out += out.empty() ? "" : ", ";
-            out += FieldNames[i];
+            out += RecordFields[i].name;
         }
     }
     return out;
@@ -298,13 +311,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
         return std::nullopt;
     }
     const GameState before = s_;
-    const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
-    const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
-                                10 * wormPurchases_ - 30 * saltPurchases_;
-    const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
-    const std::int64_t vobla = dryingsDone_ - voblaSold_;
-    const bool drying = dryingsStarted_ > dryingsDone_;
+    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
 
     auto note = [&](std::string_view outcome) {
         if (coverage_ != nullptr) {
@@ -322,6 +329,22 @@ std::optional<std::string> Walker::Play(const Op& op) {
 
     Message message;
     std::optional<std::string> broken;
+    // A purchase or sale: the rule ends in `refusal` unless `allowed`, and one that goes
+    // through counts in `ledger`.
+    auto trade = [&](Message (*rule)(GameState&), bool allowed, std::string_view refusal,
+                     std::int64_t& ledger) {
+        message = rule(s_);
+        broken = expect(message, allowed ? "ok" : refusal);
+        if (!message) {
+            ++ledger;
+        }
+    };
+    // An operation that did nothing (`what`) must leave the whole record as it was.
+    auto unchanged = [&](const std::string& what) {
+        if (!broken && ChangedFields(before, s_) != 0) {
+            broken = what + " changed " + FieldList(ChangedFields(before, s_));
+        }
+    };
     switch (op.kind) {
         case OpKind::GoFishing:
             message = game::GoFishing(s_);
@@ -387,10 +410,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
                 note("caught");
             } else {
                 note("nothing");
-                if (!broken && ChangedFields(before, s_) != 0) {
-                    broken = "a click on hidden picture " + std::to_string(k) + " changed " +
-                             FieldList(ChangedFields(before, s_));
-                }
+                unchanged("a click on hidden picture " + std::to_string(k));
             }
             break;
         }
@@ -412,31 +432,19 @@ std::optional<std::string> Walker::Play(const Op& op) {
             break;
         }
         case OpKind::SellFish: {
-            message = game::SellFish(s_);
             const bool onDisplay = fishAtRefresh_ >= 1;
             const bool inNet = fish >= 1;
-            broken = expect(message, onDisplay && inNet ? "ok" : NoFishToSell);
+            trade(game::SellFish, onDisplay && inNet, NoFishToSell, fishSold_);
             if (onDisplay != inNet) {
                 note(onDisplay ? "display ahead of the count" : "display behind the count");
-            }
-            if (!message) {
-                ++fishSold_;
             }
             break;
         }
         case OpKind::BuySalt:
-            message = game::BuySalt(s_);
-            broken = expect(message, budget >= 30 ? "ok" : NoMoneyForSalt);
-            if (!message) {
-                ++saltPurchases_;
-            }
+            trade(game::BuySalt, budget >= 30, NoMoneyForSalt, saltPurchases_);
             break;
         case OpKind::SellVobla:
-            message = game::SellVobla(s_);
-            broken = expect(message, vobla >= 1 ? "ok" : NoVoblaToSell);
-            if (!message) {
-                ++voblaSold_;
-            }
+            trade(game::SellVobla, vobla >= 1, NoVoblaToSell, voblaSold_);
             break;
         case OpKind::StartDrying:
             message = game::StartDrying(s_);
@@ -478,10 +486,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
                 note("paid");
             } else {
                 note("no code");
-                if (!broken && ChangedFields(before, s_) != 0) {
-                    broken =
-                        "a box without the code changed " + FieldList(ChangedFields(before, s_));
-                }
+                unchanged("a box without the code");
             }
             break;
         }
@@ -509,15 +514,21 @@ std::optional<std::string> Walker::Play(const Op& op) {
     return std::nullopt;
 }
 
+Walker::Holdings Walker::Reckon() const {
+    return {
+        .fish = caught_ - fishSold_ - dryingsStarted_,
+        .worms = 50 + 10 * wormPurchases_ - wormsUsed_,
+        .budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
+                  10 * wormPurchases_ - 30 * saltPurchases_,
+        .saltTenths = 10 * saltPurchases_ - dryingsStarted_,
+        .vobla = dryingsDone_ - voblaSold_,
+        .drying = dryingsStarted_ > dryingsDone_,
+    };
+}
+
 std::optional<std::string> Walker::CheckInvariants() const {
     const std::string& sep = s_.DecimalSeparator;
-    const std::int64_t fish = caught_ - fishSold_ - dryingsStarted_;
-    const std::int64_t worms = 50 + 10 * wormPurchases_ - wormsUsed_;
-    const std::int64_t budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
-                                10 * wormPurchases_ - 30 * saltPurchases_;
-    const std::int64_t saltTenths = 10 * saltPurchases_ - dryingsStarted_;
-    const std::int64_t vobla = dryingsDone_ - voblaSold_;
-    const bool drying = dryingsStarted_ > dryingsDone_;
+    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
 
     auto mismatch = [](std::string_view what, std::string_view got, std::string_view want) {
         return std::string(what) + " reads " + Quoted(got) + ", the ledger says " + Quoted(want);

@@ -59,6 +59,20 @@ struct Setup {
     std::int64_t budget = 120;
 };
 
+// A field of the record by name, for reports of what differs between two records.
+struct RecordField {
+    std::string_view name;
+    bool text;  // a text of the record, best quoted in a report; else a number or flags
+    // Whether two records differ in this field.
+    bool (*differs)(const game::GameState& a, const game::GameState& b);
+    // The field as a report reads it: a text as it is, a number in decimal, the pictures one
+    // digit each in draw order, 1 for shown.
+    std::string (*value)(const game::GameState& s);
+};
+inline constexpr std::size_t RecordFieldCount = 18;
+// Every field of the record.
+extern const std::array<RecordField, RecordFieldCount> RecordFields;
+
 // Counts of each operation by outcome ("BuyWorms: ok", "SellFish: Нечего продавать..."),
 // gathered over walks to show which paths they reached.
 using Coverage = std::map<std::string, std::int64_t>;
@@ -81,6 +95,16 @@ class Walker {
   private:
     std::optional<std::string> Play(const Op& op);
     std::optional<std::string> CheckInvariants() const;
+    // What the record should hold, reckoned from the ledgers alone.
+    struct Holdings {
+        std::int64_t fish;
+        std::int64_t worms;
+        std::int64_t budget;
+        std::int64_t saltTenths;
+        std::int64_t vobla;
+        bool drying;
+    };
+    Holdings Reckon() const;
     void Count(OpKind kind, const game::Message& message);
 
     game::GameState s_;
