@@ -23,8 +23,15 @@ namespace {
 using test_support::SeededChoices;
 using test_support::WindowWalk;
 
-constexpr int Seeds = 24;
-constexpr int StepsPerWalk = 300;
+// Fewer and shorter walks where a build asks for them (Windows, under Wine).
+#ifndef KLEVUNYA_WALK_SEED_COUNT
+#define KLEVUNYA_WALK_SEED_COUNT 24
+#endif
+#ifndef KLEVUNYA_WALK_LENGTH
+#define KLEVUNYA_WALK_LENGTH 300
+#endif
+constexpr int Seeds = KLEVUNYA_WALK_SEED_COUNT;
+constexpr int StepsPerWalk = KLEVUNYA_WALK_LENGTH;
 
 // Walks one seed on a fresh window; the failure, if any, names the seed.
 WindowWalk::Counts Walk(std::uint64_t seed, int steps) {
