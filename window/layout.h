@@ -127,7 +127,10 @@ struct ControlRef {
 // out again on every edit, so a keystroke costs time in proportion to the text: measured
 // with bench/tick_bench (a key and its Backspace in a bare QLineEdit) at 0.19 ms for 1 KiB,
 // 5.4 ms for 32 KiB and 225 ms for 1 MiB, which at 16 MiB froze the game for seconds a key
-// and took a gigabyte. At this length a keystroke stays within a few milliseconds.
+// and took a gigabyte. The cost goes by characters, not bytes (about 55 B a character for the
+// laid-out line, 85 B at the peak of an edit; mixed Latin and Cyrillic is the slowest a
+// character), the same whether typed or pasted, at either end, with or without a screen
+// reader listening. At this length a keystroke stays within a few milliseconds.
 inline constexpr int CheatBoxMaxLength = 32767;
 
 // The window itself.
