@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the window paints: on its own thread, pictures loaded before a tick needs them, one look
-// at a time, and
-// button captions drawn as the style draws them.
+// at a time, and button captions drawn as the style draws them.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
