@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How the window paints: on its own thread, pictures loaded before a tick needs them, and
-// button captions drawn as the style draws them.
+// How the window paints: on its own thread, pictures loaded before a tick needs them, one look
+// at a time, and button captions drawn as the style draws them.
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -9,8 +9,10 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game_window.h"
 #include "layout.h"
@@ -78,6 +80,38 @@ TEST(PaintTest, HiddenFishAreLoadedAfterTheFirstFrame) {
     for (const window::PictureRow& row : window::FishPictures) {
         EXPECT_FALSE(Find<QWidget>(window, std::string(row.name).c_str())->isVisible());
     }
+}
+
+// Loading a fish loads the fish of its look and no other, from one decoding: two of the same
+// look and size share one pixmap, so the red fish at natural size is held once.
+TEST(PaintTest, AFishLoadsWithItsLookAndSharesItsPixmap) {
+    window::GameWindow window;
+    std::vector<std::vector<const window::PictureWidget*>> looks;
+    std::map<const char*, std::size_t> lookOf;
+    for (const window::PictureRow& row : window::FishPictures) {
+        const auto [at, added] = lookOf.try_emplace(row.picture->path, looks.size());
+        if (added) {
+            looks.emplace_back();
+        }
+        looks[at->second].push_back(
+            Find<window::PictureWidget>(window, std::string(row.name).c_str()));
+    }
+    ASSERT_EQ(looks.size(), 3U);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        looks[i].back()->pixmap();
+        for (std::size_t j = 0; j < looks.size(); ++j) {
+            for (const window::PictureWidget* picture : looks[j]) {
+                EXPECT_EQ(picture->loaded(), j <= i)
+                    << "after loading " << looks[i].back()->objectName().toStdString() << ": "
+                    << picture->objectName().toStdString();
+            }
+        }
+    }
+    const auto* label2 = Find<window::PictureWidget>(window, "label2");
+    const auto* image2 = Find<window::PictureWidget>(window, "Image2");
+    EXPECT_EQ(label2->pixmap().cacheKey(), image2->pixmap().cacheKey());
+    EXPECT_NE(label2->pixmap().cacheKey(),
+              Find<window::PictureWidget>(window, "Image3")->pixmap().cacheKey());
 }
 
 // The button as it was drawn before it kept its layout: bevel and caption by the style.

@@ -4,6 +4,7 @@
 #include "look.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
+#include <QResource>
 #include <QString>
 #include <QtGlobal>
 
@@ -51,6 +53,20 @@ QPalette FixedPalette() {
     return p;
 }
 
+// Registers the face embedded at resource `path`. Read straight from the program's image when
+// it is stored uncompressed, as it is: by file name Qt would read it into memory once when
+// registering it and again for each font engine that draws with it, 400 KiB a copy.
+void AddEmbeddedFont(const char* path) {
+    const QString name = QString::fromLatin1(path);
+    const QResource resource(name);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression) {
+        QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(
+            reinterpret_cast<const char*>(resource.data()), qsizetype(resource.size())));
+    } else {
+        QFontDatabase::addApplicationFont(name);
+    }
+}
+
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
@@ -70,7 +86,7 @@ void SetUpApplication(QApplication& app) {
     // The embedded faces, so the texts fit the same on every system; a system copy of the
     // same face, if any, is identical.
     for (const char* face : {assets::SansRegular, assets::SansBold}) {
-        QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+        AddEmbeddedFont(face);
     }
     QApplication::setFont(DefaultGameFont());
 }

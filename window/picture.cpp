@@ -3,9 +3,14 @@
 // Picture controls.
 #include "picture.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "artwork.h"
 
@@ -17,11 +22,20 @@ QString DoubleSizePath(const char* path) {
 
 namespace {
 
-// Loads a picture for a screen of the given pixel ratio: at ratio above 1 the double-size
-// version with that ratio set. A stretched picture is scaled to `size` once, here.
-QPixmap LoadPicture(const char* path, QSize size, bool stretched, qreal pixelRatio) {
+// The picture at `path` for a screen of the given pixel ratio, at its natural size: at ratio
+// above 1 the double-size version. Decoded straight into a pixmap: loading by file name would
+// also keep a copy in Qt's pixmap cache, where a picture shown only scaled, such as the
+// yellow fish, would stay for good beside its scaled copies.
+QPixmap DecodePicture(const char* path, qreal pixelRatio) {
+    QImage image(pixelRatio > 1.0 ? DoubleSizePath(path) : QString::fromLatin1(path));
+    return QPixmap::fromImage(std::move(image));
+}
+
+// `natural`, the picture at its natural size for a screen of the given pixel ratio, as a
+// picture of `size` shows it: scaled to that size once, here, when `stretched`.
+QPixmap FitPicture(const QPixmap& natural, QSize size, bool stretched, qreal pixelRatio) {
     const bool doubled = pixelRatio > 1.0;
-    QPixmap pixmap(doubled ? DoubleSizePath(path) : QString::fromLatin1(path));
+    QPixmap pixmap = natural;
     if (stretched) {
         const QSize target = doubled ? size * 2 : size;
         if (pixmap.size() != target) {
@@ -43,10 +57,36 @@ PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidg
 
 const QPixmap& PictureWidget::pixmap() const {
     if (!loaded_) {
-        pixmap_ = LoadPicture(path_, size_, stretched_, devicePixelRatioF());
-        loaded_ = true;
+        loadLook();
     }
     return pixmap_;
+}
+
+void PictureWidget::loadLook() const {
+    const qreal ratio = devicePixelRatioF();
+    std::vector<const PictureWidget*> look{this};
+    if (parentWidget() != nullptr) {
+        for (const PictureWidget* other :
+             parentWidget()->findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (other != this && !other->loaded_ && std::strcmp(other->path_, path_) == 0 &&
+                other->devicePixelRatioF() == ratio) {
+                look.push_back(other);
+            }
+        }
+    }
+    // Decoded once for all of them, and let go once they are scaled, unless one of them shows
+    // it as it is: the yellow fish, shown only scaled, would otherwise keep its 480 KiB.
+    const QPixmap natural = DecodePicture(path_, ratio);
+    for (std::size_t i = 0; i < look.size(); ++i) {
+        const PictureWidget* picture = look[i];
+        const auto same = std::find_if(look.begin(), look.begin() + i, [picture](auto* other) {
+            return other->size_ == picture->size_ && other->stretched_ == picture->stretched_;
+        });
+        picture->pixmap_ = same != look.begin() + i
+                               ? (*same)->pixmap_
+                               : FitPicture(natural, picture->size_, picture->stretched_, ratio);
+        picture->loaded_ = true;
+    }
 }
 
 void PictureWidget::loadNextSibling() {
@@ -57,7 +97,7 @@ void PictureWidget::loadNextSibling() {
          parentWidget()->findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!picture->loaded_) {
             picture->pixmap();
-            // One picture a turn: a click or a tick that comes meanwhile waits for one at most.
+            // One look a turn: a click or a tick that comes meanwhile waits for one at most.
             QTimer::singleShot(0, this, &PictureWidget::loadNextSibling);
             return;
         }

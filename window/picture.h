@@ -19,8 +19,9 @@ class PictureWidget : public QWidget {
     Q_OBJECT
   public:
     // The picture at `path`, scaled to `size` when `stretched`. A picture is loaded when first
-    // needed; once the first picture beside it has been painted, the pictures not loaded yet
-    // are loaded in the idle turns of the event loop that follow. The fish hidden at the start
+    // needed, together with the pictures beside it of the same look; once the first picture
+    // beside it has been painted, the pictures not loaded yet are loaded in the idle turns of
+    // the event loop that follow, one look a turn. The fish hidden at the start
     // thus cost the opening nothing, and their first show costs the fishing tick nothing.
     PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent);
 
@@ -45,6 +46,9 @@ class PictureWidget : public QWidget {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // Loads this picture and every one beside it of the same look not loaded yet, from one
+    // decoding of their source; two of the same size share one pixmap.
+    void loadLook() const;
     // Loads the next picture beside this one that is not loaded yet, and asks for another turn.
     void loadNextSibling();
 
