@@ -58,27 +58,45 @@ xsession_start() {
     [[ -n "$number" ]] || { echo "Xvfb did not start" >&2; return 1; }
     export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
     unset WAYLAND_DISPLAY
+    # The number comes once the server listens, but under a heavily loaded parallel run a
+    # first client has been seen to be refused; wait until one is served.
+    local end=$((SECONDS + 30))
+    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+        ((SECONDS < end)) || { echo "Xvfb on $DISPLAY serves no client" >&2; return 1; }
+        sleep 0.1
+    done
     if [[ -n "$wm" ]]; then
-        local wm_log wm_pid
-        wm_log=$(mktemp)
-        openbox --sm-disable >"$wm_log" 2>&1 &
-        wm_pid=$!
-        xsession_track "$wm_pid"
-        # Generous: on a machine busy with a parallel test run openbox can take seconds.
-        local end=$((SECONDS + 30))
-        while ((SECONDS < end)); do
-            if wmctrl -m >/dev/null 2>&1; then
-                rm -f "$wm_log"
-                return 0
-            fi
-            kill -0 "$wm_pid" 2>/dev/null || break
-            sleep 0.1
+        local attempt
+        # A second try if openbox gives up at once.
+        for attempt in 1 2; do
+            xsession_start_wm && return 0
         done
-        echo "the window manager did not start:" >&2
-        cat "$wm_log" >&2
-        rm -f "$wm_log"
         return 1
     fi
+}
+
+# Starts openbox on DISPLAY and waits until it manages the screen.
+xsession_start_wm() {
+    local wm_log wm_pid
+    wm_log=$(mktemp)
+    openbox --sm-disable >"$wm_log" 2>&1 &
+    wm_pid=$!
+    xsession_track "$wm_pid"
+    # Generous: on a machine busy with a parallel test run openbox can take seconds.
+    local end=$((SECONDS + 30))
+    while ((SECONDS < end)); do
+        if wmctrl -m >/dev/null 2>&1; then
+            rm -f "$wm_log"
+            return 0
+        fi
+        kill -0 "$wm_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$wm_pid" 2>/dev/null || true
+    echo "the window manager did not start:" >&2
+    cat "$wm_log" >&2
+    rm -f "$wm_log"
+    return 1
 }
 
 xsession_launch() {
