@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034  # (the variables set here are read by the callers)
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Shared start-up of a virtual X session for the scripts that drive the real game: a private
@@ -32,7 +33,7 @@ xsession_track() {
 }
 
 xsession_start() {
-    local wm= screen=1024x768x24
+    local wm="" screen=1024x768x24
     while (($#)); do
         case "$1" in
             --wm) wm=1 ;;
@@ -66,12 +67,9 @@ xsession_start() {
         sleep 0.1
     done
     if [[ -n "$wm" ]]; then
-        local attempt
         # A second try if openbox gives up at once.
-        for attempt in 1 2; do
-            xsession_start_wm && return 0
-        done
-        return 1
+        xsession_start_wm || xsession_start_wm
+        return
     fi
 }
 
