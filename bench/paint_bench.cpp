@@ -21,8 +21,9 @@
 #include <string>
 
 #include "game_window.h"
+#include "run_benchmarks.h"
 #include "layout.h"
-#include "look.h"
+#include "offscreen.h"
 
 namespace {
 
@@ -179,20 +180,10 @@ BENCHMARK(BM_FishingButtonRepaint)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    QApplication app(argc, argv);
-    window::SetUpApplication(app);
+    test_support::OffscreenApplication application(argc, argv);
     PaintCounter counter;
     Paints = &counter;
-    app.installEventFilter(&counter);
+    application.app().installEventFilter(&counter);
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "game_window.h"
+#include "run_benchmarks.h"
 #include "offscreen.h"
 
 namespace {
@@ -130,11 +131,5 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     Window = window.get();
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunBenchmarks(argc, argv);
 }
