@@ -206,30 +206,44 @@ void PaintNearCorals(ReefPlane& pl) {
     pl.Sponges(QPointF(36, 396), 3, 30, QColor(176, 126, 196));
 }
 
+// A row of weed blades: where the row starts and how far apart the blades stand, and the range
+// each blade's lean, width and height is drawn from. A row with `baseJitter` draws how far each
+// blade's foot lies below `base.y()` last.
+struct WeedRow {
+    int blades;
+    QPointF base;
+    double spacing;
+    double leanLow, leanHigh;
+    double widthLow, widthHigh;
+    double heightLow, heightHigh;
+    double baseJitter;  // 0: every foot on `base.y()`, and no draw for it
+    QColor colour;
+};
+
+// Draws one row; the order of the draws is the reef's, which the committed pictures record.
+void PaintWeedRow(ReefPlane& pl, const WeedRow& row) {
+    Rng& rng = pl.rng();
+    for (int i = 0; i < row.blades; ++i) {
+        const double lean = rng.Range(row.leanLow, row.leanHigh);
+        const double width = rng.Range(row.widthLow, row.widthHigh);
+        const double height = rng.Range(row.heightLow, row.heightHigh);
+        const double y = row.base.y() + (row.baseJitter > 0 ? rng.Range(0, row.baseJitter) : 0);
+        pl.Weed(QPointF(row.base.x() + i * row.spacing, y), height, width, lean, row.colour);
+    }
+}
+
 // Weed swaying up from between the corals.
 void PaintNearWeed(ReefPlane& pl) {
-    Rng& rng = pl.rng();
     const QColor weed(104, 156, 72);
-    for (int i = 0; i < 6; ++i) {
-        const double lean = rng.Range(-0.15, 0.2);
-        const double width = rng.Range(5, 8);
-        const double height = rng.Range(36, 70);
-        const double y = 566 + rng.Range(0, 8);
-        pl.Weed(QPointF(268 + i * 7, y), height, width, lean, weed);
-    }
-    for (int i = 0; i < 5; ++i) {
-        const double lean = rng.Range(-0.1, 0.25);
-        const double width = rng.Range(4, 7);
-        const double height = rng.Range(30, 56);
-        pl.Weed(QPointF(420 + i * 8, 632), height, width, lean,
-                ReefPlane::MixColour(weed, QColor(150, 130, 60), 0.4));
-    }
-    for (int i = 0; i < 7; ++i) {
-        const double lean = rng.Range(-0.2, 0.1);
-        const double width = rng.Range(6, 9);
-        const double height = rng.Range(60, 120);
-        const double y = 446 + rng.Range(0, 10);
-        pl.Weed(QPointF(700 + i * 9, y), height, width, lean, weed);
+    // clang-format off
+    const WeedRow rows[] = {
+        {6, {268, 566}, 7, -0.15, 0.2,  5, 8, 36, 70,  8,  weed},
+        {5, {420, 632}, 8, -0.1,  0.25, 4, 7, 30, 56,  0,  ReefPlane::MixColour(weed, QColor(150, 130, 60), 0.4)},
+        {7, {700, 446}, 9, -0.2,  0.1,  6, 9, 60, 120, 10, weed},
+    };
+    // clang-format on
+    for (const WeedRow& row : rows) {
+        PaintWeedRow(pl, row);
     }
 }
 
@@ -256,12 +270,7 @@ void PaintFront(ReefPlane& pl) {
         pl.FillLit(pl.Blob(x, y, rx, ry, 0.25, seed++), QColor(120, 110, 100), Material::Rock);
     }
     pl.Fan(QPointF(880, 800), 130, -0.3, QColor(150, 70, 120));
-    for (int i = 0; i < 6; ++i) {
-        const double lean = rng.Range(0.0, 0.3);
-        const double width = rng.Range(8, 12);
-        const double height = rng.Range(80, 140);
-        pl.Weed(QPointF(30 + i * 10, 790), height, width, lean, QColor(90, 130, 70));
-    }
+    PaintWeedRow(pl, {6, {30, 790}, 10, 0.0, 0.3, 8, 12, 80, 140, 0, QColor(90, 130, 70)});
 }
 
 }  // namespace art::reef
