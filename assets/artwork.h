@@ -75,16 +75,6 @@ inline constexpr const Picture& ReefPicture = Pictures[3];
 inline constexpr const Picture& FishIconPicture = Pictures[4];
 inline constexpr const Picture& HookIconPicture = Pictures[5];
 
-// The double-size resource path of the picture at `path`, or nullptr if no picture has it.
-constexpr const char* DoubleSizePath(std::string_view path) {
-    for (const Picture& picture : Pictures) {
-        if (path == picture.path) {
-            return picture.doubleSizePath;
-        }
-    }
-    return nullptr;
-}
-
 // The two faces of the font every text is laid out in.
 inline constexpr const char* SansRegular = ":/fonts/LiberationSans-Regular.ttf";
 inline constexpr const char* SansBold = ":/fonts/LiberationSans-Bold.ttf";

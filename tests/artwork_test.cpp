@@ -183,13 +183,4 @@ TEST(HookIcon, HotSpotIsThePoint) {
     });
 }
 
-// The game finds a picture's double-size file through the table, and no other path has one.
-TEST(PictureTable, DoubleSizePathIsFoundByPath) {
-    for (const assets::Picture& pic : assets::Pictures) {
-        EXPECT_STREQ(assets::DoubleSizePath(pic.path), pic.doubleSizePath) << pic.path;
-        EXPECT_EQ(assets::DoubleSizePath(pic.doubleSizePath), nullptr) << pic.doubleSizePath;
-    }
-    EXPECT_EQ(assets::DoubleSizePath(":/assets/missing.png"), nullptr);
-}
-
 }  // namespace

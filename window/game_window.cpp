@@ -79,7 +79,7 @@ QFont TableFont(const FontSpec& spec) {
 // A picture of the tables, shown; the caller hides the fish.
 PictureWidget* BuildPicture(const PictureRow& row, QWidget* parent) {
     const QRect geometry = ToQRect(row.geometry);
-    auto* picture = new PictureWidget(row.picture->path, geometry.size(), row.stretched, parent);
+    auto* picture = new PictureWidget(*row.picture, geometry.size(), row.stretched, parent);
     picture->setObjectName(ToQString(row.name));
     picture->setGeometry(geometry);
     // The same name for a catchable fish and a decoy of the same look.

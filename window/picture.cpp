@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -16,18 +15,14 @@
 
 namespace window {
 
-QString DoubleSizePath(const char* path) {
-    return QString::fromLatin1(assets::DoubleSizePath(path));
-}
-
 namespace {
 
-// The picture at `path` for a screen of the given pixel ratio, at its natural size: at ratio
-// above 1 the double-size version. Decoded straight into a pixmap: loading by file name would
+// The picture for a screen of the given pixel ratio, at its natural size: at ratio above 1 the
+// double-size version. Decoded straight into a pixmap: loading by file name would
 // also keep a copy in Qt's pixmap cache, where a picture shown only scaled, such as the
 // yellow fish, would stay for good beside its scaled copies.
-QPixmap DecodePicture(const char* path, qreal pixelRatio) {
-    QImage image(pixelRatio > 1.0 ? DoubleSizePath(path) : QString::fromLatin1(path));
+QPixmap DecodePicture(const assets::Picture& picture, qreal pixelRatio) {
+    QImage image(QString::fromLatin1(pixelRatio > 1.0 ? picture.doubleSizePath : picture.path));
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -50,8 +45,9 @@ QPixmap FitPicture(const QPixmap& natural, QSize size, bool stretched, qreal pix
 
 }  // namespace
 
-PictureWidget::PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent)
-    : QWidget(parent), path_(path), size_(size), stretched_(stretched) {
+PictureWidget::PictureWidget(const assets::Picture& picture, QSize size, bool stretched,
+                             QWidget* parent)
+    : QWidget(parent), picture_(&picture), size_(size), stretched_(stretched) {
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -68,7 +64,7 @@ void PictureWidget::loadLook() const {
     if (parentWidget() != nullptr) {
         for (const PictureWidget* other :
              parentWidget()->findChildren<PictureWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (other != this && !other->loaded_ && std::strcmp(other->path_, path_) == 0 &&
+            if (other != this && !other->loaded_ && other->picture_ == picture_ &&
                 other->devicePixelRatioF() == ratio) {
                 look.push_back(other);
             }
@@ -76,7 +72,7 @@ void PictureWidget::loadLook() const {
     }
     // Decoded once for all of them, and let go once they are scaled, unless one of them shows
     // it as it is: the yellow fish, shown only scaled, would otherwise keep its 480 KiB.
-    const QPixmap natural = DecodePicture(path_, ratio);
+    const QPixmap natural = DecodePicture(*picture_, ratio);
     for (std::size_t i = 0; i < look.size(); ++i) {
         const PictureWidget* picture = look[i];
         const auto same = std::find_if(look.begin(), look.begin() + i, [picture](auto* other) {

@@ -5,25 +5,23 @@
 
 #include <QPixmap>
 #include <QSize>
-#include <QString>
 #include <QWidget>
 
-namespace window {
+#include "artwork.h"
 
-// The path of the double-size version of a picture, as the picture table gives it.
-QString DoubleSizePath(const char* path);
+namespace window {
 
 // Reports a single click anywhere in its rectangle, transparent parts included; a double
 // click counts as that single click only, and a hidden picture takes no clicks.
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
-    // The picture at `path`, scaled to `size` when `stretched`. A picture is loaded when first
-    // needed, together with the pictures beside it of the same look; once the first picture
-    // beside it has been painted, the pictures not loaded yet are loaded in the idle turns of
-    // the event loop that follow, one look a turn. The fish hidden at the start
-    // thus cost the opening nothing, and their first show costs the fishing tick nothing.
-    PictureWidget(const char* path, QSize size, bool stretched, QWidget* parent);
+    // `picture`, an entry of the picture table, scaled to `size` when `stretched`. A picture is
+    // loaded when first needed, together with the pictures beside it of the same look; once the
+    // first picture beside it has been painted, the pictures not loaded yet are loaded in the idle
+    // turns of the event loop that follow, one look a turn. The fish hidden at the start thus cost
+    // the opening nothing, and their first show costs the fishing tick nothing.
+    PictureWidget(const assets::Picture& picture, QSize size, bool stretched, QWidget* parent);
 
     // The picture as drawn on this widget's screen, loaded on the first call.
     const QPixmap& pixmap() const;
@@ -52,7 +50,7 @@ class PictureWidget : public QWidget {
     // Loads the next picture beside this one that is not loaded yet, and asks for another turn.
     void loadNextSibling();
 
-    const char* path_;
+    const assets::Picture* picture_;
     QSize size_;
     bool stretched_;
     mutable QPixmap pixmap_;
