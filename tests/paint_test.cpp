@@ -114,6 +114,55 @@ TEST(PaintTest, AFishLoadsWithItsLookAndSharesItsPixmap) {
               Find<window::PictureWidget>(window, "Image3")->pixmap().cacheKey());
 }
 
+// The reef decoded ahead is what the window shows, taken once, by the window's first paint,
+// and the thread that decoded it has ended by then.
+TEST(PaintTest, TheReefDecodedAheadIsTheOneShown) {
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const auto before = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+    window::GameWindow window;
+    const qreal ratio = window.devicePixelRatioF();
+    const window::DecodeAhead reef(assets::ReefPicture, ratio);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(window::DecodeAhead::Take(assets::ReefPicture, ratio).isNull())
+        << "the window decoded the reef itself";
+    const QImage expected(
+        Q(ratio > 1.0 ? assets::ReefPicture.doubleSizePath : assets::ReefPicture.path));
+    EXPECT_EQ(Find<window::PictureWidget>(window, "Image1")->pixmap().toImage(),
+              expected.convertToFormat(QImage::Format_RGB32));
+    if (tasks.exists()) {
+        EXPECT_EQ(tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), before);
+    }
+}
+
+// Only the picture decoded ahead at a ratio that picks the same file is handed out, once; a
+// question about the same picture at another ratio ends the decoding ahead, one about another
+// picture leaves it be, and a second decoding ahead is not started beside the first.
+TEST(PaintTest, APictureDecodedAheadIsHandedOutOnlyAsDecoded) {
+    struct Case {
+        const char* what;
+        const assets::Picture* asked;
+        qreal ratio;
+        bool handedOut;
+        bool leftForLater;
+    };
+    for (const Case& c : {Case{"same picture and ratio", &assets::ReefPicture, 1.0, true, false},
+                          Case{"a ratio of the same file", &assets::ReefPicture, 0.75, true, false},
+                          Case{"another ratio", &assets::ReefPicture, 2.0, false, false},
+                          Case{"another picture", &assets::YellowFishPicture, 1.0, false, true}}) {
+        const window::DecodeAhead reef(assets::ReefPicture, 1.0);
+        const window::DecodeAhead second(assets::YellowFishPicture, 1.0);
+        const QImage image = window::DecodeAhead::Take(*c.asked, c.ratio);
+        EXPECT_EQ(!image.isNull(), c.handedOut) << c.what;
+        if (c.handedOut) {
+            EXPECT_EQ(image.size(), QSize(assets::ReefPicture.width, assets::ReefPicture.height));
+        }
+        EXPECT_TRUE(window::DecodeAhead::Take(assets::YellowFishPicture, 1.0).isNull()) << c.what;
+        EXPECT_EQ(!window::DecodeAhead::Take(assets::ReefPicture, 1.0).isNull(), c.leftForLater)
+            << c.what;
+    }
+}
+
 // The button as it was drawn before it kept its layout: bevel and caption by the style.
 class StyleDrawnButton : public QPushButton {
   public:

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <utility>
@@ -17,12 +18,22 @@ namespace window {
 
 namespace {
 
+// The decoding ahead under way or waiting to be taken, if any; touched on the GUI thread only.
+DecodeAhead* ahead = nullptr;
+
+QString PathFor(const assets::Picture& picture, qreal pixelRatio) {
+    return QString::fromLatin1(pixelRatio > 1.0 ? picture.doubleSizePath : picture.path);
+}
+
 // The picture for a screen of the given pixel ratio, at its natural size: at ratio above 1 the
 // double-size version. Decoded straight into a pixmap: loading by file name would
 // also keep a copy in Qt's pixmap cache, where a picture shown only scaled, such as the
 // yellow fish, would stay for good beside its scaled copies.
 QPixmap DecodePicture(const assets::Picture& picture, qreal pixelRatio) {
-    QImage image(QString::fromLatin1(pixelRatio > 1.0 ? picture.doubleSizePath : picture.path));
+    QImage image = DecodeAhead::Take(picture, pixelRatio);
+    if (image.isNull()) {
+        image.load(PathFor(picture, pixelRatio));
+    }
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -44,6 +55,39 @@ QPixmap FitPicture(const QPixmap& natural, QSize size, bool stretched, qreal pix
 }
 
 }  // namespace
+
+DecodeAhead::DecodeAhead(const assets::Picture& picture, qreal pixelRatio)
+    : picture_(&picture), pixelRatio_(pixelRatio) {
+    if (ahead != nullptr) {
+        return;
+    }
+    ahead = this;
+    // QImage and its readers may work on any thread; only the pixmap is made on the GUI thread.
+    thread_.reset(QThread::create([this] { image_.load(PathFor(*picture_, pixelRatio_)); }));
+    thread_->start();
+}
+
+DecodeAhead::~DecodeAhead() {
+    if (ahead == this) {
+        ahead = nullptr;
+    }
+    if (thread_) {
+        thread_->wait();
+    }
+}
+
+QImage DecodeAhead::Take(const assets::Picture& picture, qreal pixelRatio) {
+    if (ahead == nullptr || ahead->picture_ != &picture) {
+        return {};
+    }
+    DecodeAhead& taken = *ahead;
+    ahead = nullptr;
+    taken.thread_->wait();
+    taken.thread_.reset();
+    QImage image = std::move(taken.image_);
+    // Ratios that pick the same file give the same image.
+    return PathFor(picture, taken.pixelRatio_) == PathFor(picture, pixelRatio) ? image : QImage();
+}
 
 PictureWidget::PictureWidget(const assets::Picture& picture, QSize size, bool stretched,
                              QWidget* parent)

@@ -3,11 +3,15 @@
 // A picture control: one pixmap drawn at its top-left corner, transparent where the pixmap is.
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QWidget>
+#include <memory>
 
 #include "artwork.h"
+
+class QThread;
 
 namespace window {
 
@@ -58,6 +62,32 @@ class PictureWidget : public QWidget {
     bool painted_ = false;
     bool pressed_ = false;
     bool pressable_ = true;
+};
+
+// Decodes one picture of the table on a thread of its own while the program goes on building
+// its window, so that the first paint of a control showing it finds it decoded. Meant for the
+// reef photograph: its decoding is most of the work between showing the window and its first
+// frame. The thread ends when the decoding is done; at most one is under way at a time.
+class DecodeAhead {
+  public:
+    // Starts decoding `picture` for screens of `pixelRatio`.
+    DecodeAhead(const assets::Picture& picture, qreal pixelRatio);
+    // Waits for the decoding if it is still under way, and lets its result go.
+    ~DecodeAhead();
+    DecodeAhead(const DecodeAhead&) = delete;
+    DecodeAhead& operator=(const DecodeAhead&) = delete;
+
+    // The picture decoded ahead, once the decoding has ended, if it is `picture` for `pixelRatio`
+    // and nothing took it before; else a null image. Any call about the same picture ends the
+    // decoding ahead: a control of another screen decodes its own, and the early one would only
+    // take memory.
+    static QImage Take(const assets::Picture& picture, qreal pixelRatio);
+
+  private:
+    const assets::Picture* picture_;
+    qreal pixelRatio_;
+    QImage image_;
+    std::unique_ptr<QThread> thread_;
 };
 
 }  // namespace window
