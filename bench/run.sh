@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the game against a bare Qt floor program on a private Xvfb and prints one table.
+# Measures the game against a bare Qt floor program on private Xvfbs and prints one table.
 #
 #   bench/run.sh [--pairs N] [--build-dir DIR] [--raw FILE]   the whole benchmark, about
 #                                                              fourteen minutes
@@ -9,8 +9,13 @@
 #                                                              checks nothing about time
 #
 # Method. Every figure against the floor comes from pairs: one game run and one floor run,
-# back to back, the order alternating from pair to pair, so that a change in the machine's
-# load or a warm cache falls on both sides alike. Each pair gives one ratio (or one
+# the one that goes first alternating from pair to pair, so that a change in the machine's
+# load or a warm cache falls on both sides alike. Start-up pairs run back to back, since two
+# start-ups at once would slow each other. Process pairs (20 by default) run their two
+# programs at the same time, each on an X server of its own: on a virtual machine the cost of
+# a timer's wake-up drifts by 20 % within seconds, and only what both sides see at once cancels
+# out (ratios of 8 pairs spread 0.84-1.24 back to back, 0.94-1.13 at the same time). Each pair
+# gives one ratio (or one
 # difference, for memory); the table shows the median over the pairs and a distribution-free
 # interval for that median: order statistics chosen from the binomial distribution so that it
 # covers the true median at least 95 % of the time, with no assumption about the shape of the
@@ -31,7 +36,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 
 quick=0
-pairs=12
+pairs=20
 build="$root/build-bench"
 raw=""
 while [[ $# -gt 0 ]]; do
@@ -66,30 +71,40 @@ for program in "$game" "$floor" "$harness" "$watcher" "$build/bench/quantity_ben
     [[ -x "$program" ]] || { echo "bench/run.sh: $program was not built" >&2; exit 1; }
 done
 
-fail() { echo "bench/run.sh: $*" >&2; exit 1; }
-
 scratch="$(mktemp -d)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
-xvfb_pid=""
+xvfb_pids=()
 cleanup() {
-    [[ -z "$xvfb_pid" ]] || kill "$xvfb_pid" 2>/dev/null || true
+    local pid
+    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$XDG_RUNTIME_DIR" "$scratch"
 }
 trap cleanup EXIT
 
-# A private X server with no window manager, so that nothing else draws, moves the pointer
-# or takes the focus, and the top-level window is the client area. It names its own display.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" \
-    >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for ((i = 0; i < 100; i++)); do
-    [[ $(wc -l <"$scratch/display") -ge 1 ]] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/xvfb.log")"
-    sleep 0.1
-done
-[[ $(wc -l <"$scratch/display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
-DISPLAY=":$(head -n 1 "$scratch/display")"
+fail() { echo "bench/run.sh: $*" >&2; exit 1; }
+
+# Starts a private X server with no window manager, so that nothing else draws, moves the
+# pointer or takes the focus, and the top-level window is the client area. It names its own
+# display, which this prints (":N").
+start_x() {
+    local name="$1" i
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/$name.display" \
+        >"$scratch/$name.log" 2>&1 &
+    xvfb_pids+=($!)
+    for ((i = 0; i < 100; i++)); do
+        [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] && break
+        kill -0 "${xvfb_pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/$name.log")"
+        sleep 0.1
+    done
+    [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
+    echo ":$(head -n 1 "$scratch/$name.display")"
+}
+# The second server is for the process pairs, whose two runs go at the same time.
+displays=()
+start_x first >"$scratch/first"; displays+=("$(cat "$scratch/first")")
+start_x second >"$scratch/second"; displays+=("$(cat "$scratch/second")")
+DISPLAY="${displays[0]}"
 export DISPLAY
 export QT_QPA_PLATFORM=xcb
 
@@ -152,15 +167,15 @@ cpu_ns() {
 # The sorted names of a process's threads, spaces made underscores, joined by commas; the
 # main thread, named after the program, is "main".
 thread_names() {
-    local task names=()
+    local task list=()
     for task in /proc/"$1"/task/*; do
         if [[ "${task##*/}" == "$1" ]]; then
-            names+=(main)
+            list+=(main)
         else
-            names+=("$(tr ' ' _ <"$task/comm" 2>/dev/null)")
+            list+=("$(tr ' ' _ <"$task/comm" 2>/dev/null)")
         fi
     done
-    printf '%s\n' "${names[@]}" | sort | paste -sd, -
+    printf '%s\n' "${list[@]}" | sort | paste -sd, -
 }
 
 # A list of thread names for reading: "QXcbEventQueue,Thread_(pooled)×8,main".
@@ -180,7 +195,8 @@ park_pointer() { xdotool mousemove 1020 760; }
 measure_process() {
     local program="$1" check_trip="$2"
     park_pointer
-    "$program" >"$scratch/out" 2>&1 &
+    local out="$scratch/out.${program##*/}"
+    "$program" >"$out" 2>&1 &
     local pid=$!
     local wid
     wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) ||
@@ -208,7 +224,7 @@ measure_process() {
             windows=$(xdotool search --onlyvisible --pid "$pid" 2>&1 | tr '\n' ' ')
             kill "$pid"
             fail "no message box 25 s after the click on Command1" \
-                "(windows: $windows; output: $(cat "$scratch/out"))"
+                "(windows: $windows; output: $(cat "$out"))"
         fi
     fi
     kill "$pid"
@@ -299,15 +315,25 @@ idle_ratios=(); trip_ratios=(); mem_diffs=(); game_idle=(); floor_idle=(); game_
 floor_trip=(); game_hwm=(); floor_hwm=(); extra_threads=0; first_extra="-"
 game_threads=""; floor_threads=""
 for ((i = 0; i < pairs; i++)); do
-    declare -A idle=() trip=() hwm=() names=()
+    declare -A idle=() trip=() hwm=() names=() runner=()
+    # Both runs of a pair go at the same time, each on an X server of its own, so that the
+    # load of the machine, which changes from second to second, weighs on both alike; the one
+    # that starts first, a moment before the other, alternates, and so do the servers.
     position=1
     for who in $(order_of "$i"); do
-        if [[ $who == game ]]; then
-            result=$(measure_process "$game" $((1 - quick)))
-        else
-            result=$(measure_process "$floor" 0)
-        fi
-        read -r idle[$who] trip[$who] hwm[$who] count names[$who] <<<"$result"
+        program=$floor; check=0
+        [[ $who == game ]] && { program=$game; check=$((1 - quick)); }
+        (DISPLAY="${displays[position - 1]}" measure_process "$program" "$check" \
+            >"$scratch/result.$who") &
+        runner[$who]=$!
+        position=2
+    done
+    for who in game floor; do
+        wait "${runner[$who]}" || fail "the $who run of process pair $((i + 1)) failed"
+    done
+    position=1
+    for who in $(order_of "$i"); do
+        read -r "idle[$who]" "trip[$who]" "hwm[$who]" count "names[$who]" <"$scratch/result.$who"
         record process "$i" "$position" "$who" idle_cpu_s "${idle[$who]}"
         record process "$i" "$position" "$who" trip_cpu_s "${trip[$who]}"
         record process "$i" "$position" "$who" vmhwm_kib "${hwm[$who]}"
