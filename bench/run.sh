@@ -113,7 +113,7 @@ if [[ $quick -eq 1 ]]; then
     harness_idle_ms=1000; harness_ticks=3; frame_settle_ms=100
     micro=(--benchmark_min_time=0.01)
 else
-    startups=31; harness_runs=3; settle=1; window_s=10
+    startups=101; harness_runs=3; settle=1; window_s=10
     harness_idle_ms=10000; harness_ticks=-1; frame_settle_ms=300
     # Interleaved repetitions, so that a change in the machine's load hits all alike.
     micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true

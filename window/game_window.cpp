@@ -183,12 +183,18 @@ bool Take(const T& now, T& shown) {
     return true;
 }
 
-// Starts or stops a timer to follow its flag; starting a running timer would restart its
-// period. The timer is its own record of whether it runs.
-void Follow(QTimer* timer, bool running) {
-    if (running && !timer->isActive()) {
+// Starts or stops a timer to follow its flag, given whether it runs now, and notes the new
+// state in `running`. Starting a running timer would restart its period. The binding keeps
+// that state instead of asking the timer: render() runs on every tick, and the question is a
+// call into Qt each time.
+void Follow(QTimer* timer, bool wanted, bool& running) {
+    if (wanted == running) {
+        return;
+    }
+    running = wanted;
+    if (wanted) {
         timer->start();
-    } else if (!running && timer->isActive()) {
+    } else {
         timer->stop();
     }
 }
@@ -274,8 +280,10 @@ void GameWindow::bindControls() {
                          .rewrites = TextBox.rewrites});
     for (std::size_t i = 0; i < Timers.size(); ++i) {
         if (Timers[i].runningWhile != nullptr) {
-            bindings_.push_back(
-                {.kind = Kind::Timer, .control = timers_[i], .flag = Timers[i].runningWhile});
+            bindings_.push_back({.kind = Kind::Timer,
+                                 .control = timers_[i],
+                                 .flag = Timers[i].runningWhile,
+                                 .running = timers_[i]->isActive()});
         }
     }
 }
@@ -369,7 +377,7 @@ void GameWindow::handle(Operation operation) {
 
 void GameWindow::render() {
     using Kind = Binding::Kind;
-    for (const Binding& b : bindings_) {
+    for (Binding& b : bindings_) {
         switch (b.kind) {
             case Kind::Text:
                 if (Take(state_.*b.text, shown_.*b.text)) {
@@ -404,7 +412,7 @@ void GameWindow::render() {
                 }
                 break;
             case Kind::Timer:
-                Follow(static_cast<QTimer*>(b.control), state_.*b.flag);
+                Follow(static_cast<QTimer*>(b.control), state_.*b.flag, b.running);
                 break;
         }
     }
