@@ -14,8 +14,7 @@ const std::string_view CheaterCaption =
     " !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!! ";
 
 Message CheckCheatCode(GameState& s) {
-    // Sizes differ for almost any box text, so even a huge paste costs nothing here.
-    if (s.CheatBoxText != CheatCode) {
+    if (!CheatCodeEntered(s)) {
         return std::nullopt;
     }
     AddTo(s.Budget, 1000, s.DecimalSeparator);
@@ -23,6 +22,11 @@ Message CheckCheatCode(GameState& s) {
     ++s.CheatBoxRewrites;
     s.WindowCaption = CheaterCaption;
     return std::nullopt;
+}
+
+bool CheatCodeEntered(const GameState& s) {
+    // Sizes differ for almost any box text, so even a huge paste costs nothing here.
+    return s.CheatBoxText == CheatCode;
 }
 
 }  // namespace game

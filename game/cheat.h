@@ -15,5 +15,7 @@ extern const std::string_view CheaterCaption;
 
 // One tick of Timer4: pays 1000 dollars and brands the player when the box holds the code.
 Message CheckCheatCode(GameState& s);
+// Whether CheckCheatCode would change anything: whether the box holds the code.
+bool CheatCodeEntered(const GameState& s);
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace game {
@@ -22,6 +23,14 @@ void WriteCount(std::int64_t value, std::string& out) {
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     (void)ec;  // 32 bytes always hold an int64
     out.assign(buffer, end);
+}
+
+// Whether `shown` is `value` as WriteCount writes it.
+bool ShowsCount(std::int64_t value, std::string_view shown) {
+    char buffer[NumberBufferSize];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    (void)ec;  // as in WriteCount
+    return shown == std::string_view(buffer, static_cast<std::size_t>(end - buffer));
 }
 
 }  // namespace
@@ -103,6 +112,10 @@ Message RefreshCounters(GameState& s) {
     WriteCount(s.Fish, s.FishShown);
     WriteCount(s.Worms, s.WormsShown);
     return std::nullopt;
+}
+
+bool CountersBehind(const GameState& s) {
+    return !ShowsCount(s.Fish, s.FishShown) || !ShowsCount(s.Worms, s.WormsShown);
 }
 
 }  // namespace game

@@ -66,5 +66,8 @@ void AddTo(std::string& quantity, double delta, std::string_view separator);
 Message StartGame(GameState& s);
 // Copies Fish and Worms into FishShown and WormsShown; run every 10 ms.
 Message RefreshCounters(GameState& s);
+// Whether RefreshCounters would change anything: false when both counters already show their
+// values. Lets a caller skip the tick, and whatever it would do after it, when it is idle.
+bool CountersBehind(const GameState& s);
 
 }  // namespace game

@@ -131,4 +131,28 @@ TEST(Fishing, CatchCountsOnlyAShownCatchableFish) {
     EXPECT_EQ(s.FishShown, "2");
 }
 
+// The refresh is due exactly when a counter's text is not its value in plain digits.
+TEST(Counters, BehindOnlyWhileATextDiffersFromItsCount) {
+    struct Case {
+        std::int64_t fish;
+        const char* fishShown;
+        std::int16_t worms;
+        const char* wormsShown;
+        bool behind;
+    };
+    for (const Case& c : {Case{0, "0", 50, "50", false}, Case{12, "12", 0, "0", false},
+                          Case{999999999999999, "999999999999999", 7, "7", false},
+                          Case{12, "1", 50, "50", true}, Case{0, "0", 50, "050", true},
+                          Case{0, "", 50, "50", true}, Case{10, "10", 9, "10", true}}) {
+        GameState s;
+        s.Fish = c.fish;
+        s.FishShown = c.fishShown;
+        s.Worms = c.worms;
+        s.WormsShown = c.wormsShown;
+        EXPECT_EQ(CountersBehind(s), c.behind) << c.fish << " \"" << c.fishShown << "\"";
+        RefreshCounters(s);
+        EXPECT_FALSE(CountersBehind(s));
+    }
+}
+
 }  // namespace

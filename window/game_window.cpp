@@ -323,15 +323,23 @@ void GameWindow::chainFocus() {
 }
 
 template <typename Sender, typename Signal>
-void GameWindow::connectAction(Sender* sender, Signal signal, const Action& action) {
+void GameWindow::connectAction(Sender* sender, Signal signal, const Action& action, Due due) {
     // Resolved here, once, rather than on every tick.
     std::visit(
         Overloaded{
             [](std::monostate) {},
-            [&](Rule rule) { connect(sender, signal, this, [this, rule] { handle(rule); }); },
+            [&](Rule rule) {
+                connect(sender, signal, this, [this, rule, due] {
+                    if (due == nullptr || due(state_)) {
+                        handle(rule);
+                    }
+                });
+            },
             [&](DrawingRule rule) {
-                connect(sender, signal, this, [this, rule] {
-                    handle([this, rule](game::GameState& s) { return rule(s, random_); });
+                connect(sender, signal, this, [this, rule, due] {
+                    if (due == nullptr || due(state_)) {
+                        handle([this, rule](game::GameState& s) { return rule(s, random_); });
+                    }
                 });
             },
             [&](Service service) {
@@ -355,7 +363,7 @@ void GameWindow::connectEvents() {
         }
     }
     for (std::size_t i = 0; i < Timers.size(); ++i) {
-        connectAction(timers_[i], &QTimer::timeout, Timers[i].tick);
+        connectAction(timers_[i], &QTimer::timeout, Timers[i].tick, Timers[i].due);
     }
     // textEdited covers typing and pasting, but not the window's own setText.
     connect(cheatBox_, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -62,9 +62,9 @@ class GameWindow : public QWidget {
     void connectEvents();
     QWidget* widget(ControlRef ref) const;
 
-    // Makes `signal` of `sender` run `action` on the record.
+    // Makes `signal` of `sender` run `action` on the record, when `due` says the record needs it.
     template <typename Sender, typename Signal>
-    void connectAction(Sender* sender, Signal signal, const Action& action);
+    void connectAction(Sender* sender, Signal signal, const Action& action, Due due = nullptr);
     // Runs one operation on the record, puts the record on screen, then shows its message.
     template <typename Operation>
     void handle(Operation operation);

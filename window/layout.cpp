@@ -22,6 +22,7 @@ constexpr FontSpec Medium{DesignFamily, 13.5, true};
 constexpr std::optional<Rgb> SystemText{};
 // A button or timer that follows no flag of the record: always enabled, always running.
 constexpr Flag Always = nullptr;
+constexpr Due EveryTick = nullptr;
 // A button whose click runs nothing.
 constexpr Action Inert{};
 using enum Cursor;
@@ -92,12 +93,12 @@ constexpr std::array<LineRow, LineCount> Lines{{
 // name, geometry, text, field, rewrites
 constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText, &GameState::CheatBoxRewrites};
 
-// name, period, running at start, running while, tick
+// name, period, running at start, running while, tick, due
 constexpr std::array<TimerRow, TimerCount> Timers{{
-    {"Timer1", 300,  false, &GameState::FishingOn, game::FishingTick},
-    {"Timer2", 10,   true,  Always,                game::RefreshCounters},
-    {"Timer3", 1000, false, &GameState::DryingOn,  game::DryingTick},
-    {"Timer4", 1,    true,  Always,                game::CheckCheatCode},
+    {"Timer1", 300,  false, &GameState::FishingOn, game::FishingTick,     EveryTick},
+    {"Timer2", 10,   true,  Always,                game::RefreshCounters, game::CountersBehind},
+    {"Timer3", 1000, false, &GameState::DryingOn,  game::DryingTick,      EveryTick},
+    {"Timer4", 1,    true,  Always,                game::CheckCheatCode,  game::CheatCodeEntered},
 }};
 // clang-format on
 

@@ -53,6 +53,9 @@ using Rule = game::Message (*)(game::GameState&);
 using DrawingRule = game::Message (*)(game::GameState&, game::Random&);
 using Service = game::Message (*)();
 using Action = std::variant<std::monostate, Rule, DrawingRule, Service>;
+// Whether a tick's rule would change the record now; a tick that would not is skipped, with
+// the screen update after it, which costs more than the rule.
+using Due = bool (*)(const game::GameState&);
 
 struct ButtonRow {
     std::string_view name;
@@ -109,6 +112,7 @@ struct TimerRow {
     bool runningAtStart;
     Flag runningWhile;  // the flag the timer follows; nullptr: runs from opening to closing
     Action tick;
+    Due due;  // nullptr: every tick runs its rule
 };
 
 struct WindowRow {

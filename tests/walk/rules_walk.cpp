@@ -504,6 +504,16 @@ std::optional<std::string> Walker::Play(const Op& op) {
         return broken;
     }
     const std::uint32_t changed = ChangedFields(before, s_);
+    // The window skips the ticks these say are not due, so "not due" must mean "no change".
+    if (op.kind == OpKind::CheckCheatCode || op.kind == OpKind::RefreshCounters) {
+        const bool due = op.kind == OpKind::CheckCheatCode ? game::CheatCodeEntered(before)
+                                                           : game::CountersBehind(before);
+        if (due != (changed != 0)) {
+            return std::string(KindName(op.kind)) +
+                   (due ? " was due but changed nothing"
+                        : " was not due but changed " + FieldList(changed));
+        }
+    }
     // Running out of worms ends the trip; every other message is a refusal.
     if (message && op.kind != OpKind::FishingTick && changed != 0) {
         return "refused but changed " + FieldList(changed);
