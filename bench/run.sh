@@ -10,16 +10,15 @@
 #
 # Method. Every figure against the floor comes from pairs: one game run and one floor run,
 # the one that goes first alternating from pair to pair, so that a change in the machine's
-# load or a warm cache falls on both sides alike. Start-up pairs run back to back, since two
-# start-ups at once would slow each other. Process pairs (20 by default) run their two
-# programs at the same time, each on an X server of its own: on a virtual machine the cost of
-# a timer's wake-up drifts by 20 % within seconds, and only what both sides see at once cancels
-# out (ratios of 8 pairs spread 0.84-1.24 back to back, 0.94-1.13 at the same time). Each pair
-# gives one ratio (or one
-# difference, for memory); the table shows the median over the pairs and a distribution-free
-# interval for that median: order statistics chosen from the binomial distribution so that it
-# covers the true median at least 95 % of the time, with no assumption about the shape of the
-# noise. A target holds only when the interval's upper end meets it.
+# load or a warm cache falls on both sides alike. Start-up pairs run back to back, one program
+# at a time, as a player starts it. Process pairs (20 by default) run their two programs at
+# the same time, each on an X server of its own: on a virtual machine the cost of a timer's
+# wake-up drifts by 20 % within seconds, and only what both sides see at once cancels out
+# (ratios of 8 pairs spread 0.84-1.24 back to back, 0.94-1.13 at the same time). Each pair
+# gives one ratio (or one difference, for memory); the table shows the median over the pairs
+# and a distribution-free interval for that median: order statistics chosen from the binomial
+# distribution so that it covers the true median at least 95 % of the time, with no
+# assumption about the shape of the noise. A target holds only when the interval's upper end meets it.
 #
 # The figures. Start-up: bench_first_frame, outside the process, from exec until the X server
 # has seen drawing over the whole window (see bench/first_frame/main.cpp). CPU, threads and
@@ -86,7 +85,9 @@ fail() { echo "bench/run.sh: $*" >&2; exit 1; }
 
 # Starts a private X server with no window manager, so that nothing else draws, moves the
 # pointer or takes the focus, and the top-level window is the client area. It names its own
-# display, which this prints (":N").
+# display, which this adds to `displays` (":N"). Run in this shell, not in a subshell, so that
+# cleanup() learns of the server.
+displays=()
 start_x() {
     local name="$1" i
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/$name.display" \
@@ -98,12 +99,11 @@ start_x() {
         sleep 0.1
     done
     [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
-    echo ":$(head -n 1 "$scratch/$name.display")"
+    displays+=(":$(head -n 1 "$scratch/$name.display")")
 }
 # The second server is for the process pairs, whose two runs go at the same time.
-displays=()
-start_x first >"$scratch/first"; displays+=("$(cat "$scratch/first")")
-start_x second >"$scratch/second"; displays+=("$(cat "$scratch/second")")
+start_x first
+start_x second
 DISPLAY="${displays[0]}"
 export DISPLAY
 export QT_QPA_PLATFORM=xcb

@@ -17,21 +17,18 @@ namespace {
 // Longest text %.15g can produce for a double ("-1.23456789012345e-308") plus room to spare.
 constexpr std::size_t NumberBufferSize = 32;
 
-// Writes an integer as plain decimal digits into `out`.
-void WriteCount(std::int64_t value, std::string& out) {
-    char buffer[NumberBufferSize];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;  // 32 bytes always hold an int64
-    out.assign(buffer, end);
-}
+// A count as plain decimal digits: what the counters show.
+struct CountText {
+    explicit CountText(std::int64_t value) {
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        (void)ec;  // 32 bytes always hold an int64
+        size = static_cast<std::size_t>(end - buffer);
+    }
+    std::string_view view() const { return {buffer, size}; }
 
-// Whether `shown` is `value` as WriteCount writes it.
-bool ShowsCount(std::int64_t value, std::string_view shown) {
     char buffer[NumberBufferSize];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    (void)ec;  // as in WriteCount
-    return shown == std::string_view(buffer, static_cast<std::size_t>(end - buffer));
-}
+    std::size_t size;
+};
 
 }  // namespace
 
@@ -109,13 +106,13 @@ Message StartGame(GameState& s) {
 }
 
 Message RefreshCounters(GameState& s) {
-    WriteCount(s.Fish, s.FishShown);
-    WriteCount(s.Worms, s.WormsShown);
+    s.FishShown = CountText(s.Fish).view();
+    s.WormsShown = CountText(s.Worms).view();
     return std::nullopt;
 }
 
 bool CountersBehind(const GameState& s) {
-    return !ShowsCount(s.Fish, s.FishShown) || !ShowsCount(s.Worms, s.WormsShown);
+    return s.FishShown != CountText(s.Fish).view() || s.WormsShown != CountText(s.Worms).view();
 }
 
 }  // namespace game

@@ -183,18 +183,12 @@ bool Take(const T& now, T& shown) {
     return true;
 }
 
-// Starts or stops a timer to follow its flag, given whether it runs now, and notes the new
-// state in `running`. Starting a running timer would restart its period. The binding keeps
-// that state instead of asking the timer: render() runs on every tick, and the question is a
-// call into Qt each time.
-void Follow(QTimer* timer, bool wanted, bool& running) {
-    if (wanted == running) {
-        return;
-    }
-    running = wanted;
-    if (wanted) {
+// Starts or stops a timer to follow its flag; starting a running timer would restart its
+// period. The timer is its own record of whether it runs.
+void Follow(QTimer* timer, bool running) {
+    if (running && !timer->isActive()) {
         timer->start();
-    } else {
+    } else if (!running && timer->isActive()) {
         timer->stop();
     }
 }
@@ -280,10 +274,8 @@ void GameWindow::bindControls() {
                          .rewrites = TextBox.rewrites});
     for (std::size_t i = 0; i < Timers.size(); ++i) {
         if (Timers[i].runningWhile != nullptr) {
-            bindings_.push_back({.kind = Kind::Timer,
-                                 .control = timers_[i],
-                                 .flag = Timers[i].runningWhile,
-                                 .running = timers_[i]->isActive()});
+            bindings_.push_back(
+                {.kind = Kind::Timer, .control = timers_[i], .flag = Timers[i].runningWhile});
         }
     }
 }
@@ -385,7 +377,7 @@ void GameWindow::handle(Operation operation) {
 
 void GameWindow::render() {
     using Kind = Binding::Kind;
-    for (Binding& b : bindings_) {
+    for (const Binding& b : bindings_) {
         switch (b.kind) {
             case Kind::Text:
                 if (Take(state_.*b.text, shown_.*b.text)) {
@@ -420,7 +412,7 @@ void GameWindow::render() {
                 }
                 break;
             case Kind::Timer:
-                Follow(static_cast<QTimer*>(b.control), state_.*b.flag, b.running);
+                Follow(static_cast<QTimer*>(b.control), state_.*b.flag);
                 break;
         }
     }

@@ -52,7 +52,6 @@ class GameWindow : public QWidget {
         TextField text = nullptr;    // Text, Caption, Box
         Flag flag = nullptr;         // Enabled, Timer
         Counter rewrites = nullptr;  // Box
-        bool running = false;        // Timer: whether the timer runs, as render() last set it
     };
 
     void buildControls();
