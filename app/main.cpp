@@ -5,6 +5,7 @@
 
 #include "artwork.h"
 #include "game_window.h"
+#include "host.h"
 #include "look.h"
 #include "picture.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char* argv[]) {
     const window::DecodeAhead reef(assets::ReefPicture, app.devicePixelRatio());
     window::SetUpApplication(app);
     window::GameWindow gameWindow;
+    platform::HostWindow(gameWindow);
     gameWindow.show();
     return QApplication::exec();
 }

@@ -10,12 +10,13 @@
 #include <string_view>
 #include <system_error>
 
+#include "decimal.h"
+
 namespace game {
 
 namespace {
 
-// Longest text %.15g can produce for a double ("-1.23456789012345e-308") plus room to spare.
-constexpr std::size_t NumberBufferSize = 32;
+constexpr std::size_t NumberBufferSize = decimal::BufferSize;
 
 // A count as plain decimal digits: what the counters show.
 struct CountText {
@@ -36,9 +37,7 @@ void ToText(double x, std::string_view separator, std::string& out) {
     // Adding 0.0 turns a negative zero into a positive one, so "-0" never shows.
     x += 0.0;
     char buffer[NumberBufferSize];
-    auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::general, 15);
-    (void)ec;  // the buffer holds the longest %.15g form
+    const char* end = decimal::Write15(buffer, x);
     std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
     const std::size_t point = digits.find('.');
     if (point == std::string_view::npos) {
@@ -59,7 +58,7 @@ std::string ToText(double x, std::string_view separator) {
 double ToNumber(std::string_view text, std::string_view separator) {
     const auto parse = [](const char* first, const char* last) {
         double value = 0.0;
-        auto [ptr, ec] = std::from_chars(first, last, value, std::chars_format::general);
+        auto [ptr, ec] = decimal::Read(first, last, value);
         if (ec == std::errc::result_out_of_range && ptr == last) {
             // Fifteen digits of the largest doubles round up past the range; that text is
             // the game's own and reads back as the largest double of its sign, while other

@@ -3,10 +3,17 @@
 // Quantity text: how the game writes numbers and reads them back, under several separators.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <locale>
+#include <random>
 #include <string>
+#include <string_view>
 
+#include "decimal.h"
 #include "state.h"
 
 namespace {
@@ -149,4 +156,102 @@ TEST(QuantityTextReading, IgnoresTheProcessLocale) {
     EXPECT_EQ(number, 1234.5);
 }
 
+// ---- The conversions through the C library, as the browser build uses them ----
+
+namespace decimal = game::decimal;
+
+// The bits of a double (emscripten's libc++ has no std::bit_cast).
+std::uint64_t Bits(double x) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+
+double FromBits(std::uint64_t bits) {
+    double x = 0.0;
+    std::memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+std::string Written(char* (*write)(char*, double), double x) {
+    char buffer[decimal::BufferSize];
+    return std::string(buffer, write(buffer, x));
+}
+
+// Where the standard library has floating-point <charconv> (here), Write15 and Read are it;
+// the C-library versions must give the same bytes and the same readings.
+void ExpectSameReading(std::string_view text) {
+    double expected = -7.0;
+    double got = -7.0;
+    const auto want = decimal::Read(text.data(), text.data() + text.size(), expected);
+    const auto have = decimal::ReadPortable(text.data(), text.data() + text.size(), got);
+    EXPECT_EQ(have.ptr - text.data(), want.ptr - text.data()) << "end of '" << text << "'";
+    EXPECT_EQ(have.ec, want.ec) << "result of '" << text << "'";
+    if (want.ec == std::errc()) {
+        EXPECT_EQ(Bits(got), Bits(expected))
+            << "value of '" << text << "'";
+    }
+}
+
+TEST(PortableDecimal, WritesWhatCharconvWrites) {
+    constexpr double Max = std::numeric_limits<double>::max();
+    const double values[] = {0.0, -0.0, 1, -1, 0.1, 0.9, 0.3, 1.0 / 3, 120, 1120, 33.3,
+                             1e14, 1e15, 1e16, 123456789012345.6, 999999999999999.5, 1e21,
+                             1e-4, 1e-5, 0.000123456789012345678, 5e-324, 2.2250738585072014e-308,
+                             Max, -Max, std::numeric_limits<double>::infinity()};
+    for (double x : values) {
+        EXPECT_EQ(Written(decimal::Write15Portable, x), Written(decimal::Write15, x)) << x;
+    }
+    // Random bit patterns cover every exponent; tenths and hundredths are what a game holds.
+    const auto seed = std::random_device{}();
+    std::mt19937_64 random(seed);
+    int failures = 0;
+    for (int i = 0; i < 200000 && failures < 5; ++i) {
+        double x = FromBits(random());
+        if (!std::isfinite(x)) {
+            continue;
+        }
+        if (i % 2 == 1) {
+            x = static_cast<double>(static_cast<std::int64_t>(random() % 2000001) - 1000000) /
+                (i % 4 == 1 ? 10 : 100);
+        }
+        const std::string want = Written(decimal::Write15, x);
+        const std::string have = Written(decimal::Write15Portable, x);
+        if (have != want) {
+            ++failures;
+            ADD_FAILURE() << "seed " << seed << ": " << want << " written as " << have;
+        }
+        ExpectSameReading(want);
+    }
+}
+
+TEST(PortableDecimal, ReadsWhatCharconvReadsAndRefusesTheSame) {
+    const char* texts[] = {
+        "0", "-0", "120", "0.9", "-1", ".5", "5.", "-.5", "1e5", "1E5", "1e-5", "1e+5",
+        "1.79769313486232e+308", "-1.79769313486232e+308", "1e308", "4.9e-324", "1e-310",
+        "1e400", "-1e400", "1e-400",
+        // A number followed by what is not part of it.
+        "1e", "1e+", "1e-x", "1.5abc", "1..5", "1,5", "12 ", "1-", "0x10", "00012",
+        // No number at all.
+        "", "-", ".", "-.", "+1", " 1", "\t1", "e5", "x", "--1", "0x", "\xd9\xab\x35"};
+    for (std::string_view text : texts) {
+        ExpectSameReading(text);
+    }
+    // A mantissa far longer than fifteen digits still rounds correctly.
+    ExpectSameReading("0." + std::string(400, '3'));
+    ExpectSameReading("1" + std::string(30, '0') + ".5");
+}
+
+// Infinity and NaN are numbers to <charconv> but never quantity texts; both ways they read as 0.
+TEST(PortableDecimal, InfinityAndNanAreNoNumbers) {
+    for (std::string_view text : {"inf", "-inf", "infinity", "nan", "NAN", "nan(1)"}) {
+        double value = -7.0;
+        const auto result = decimal::ReadPortable(text.data(), text.data() + text.size(), value);
+        EXPECT_EQ(result.ec, std::errc::invalid_argument) << text;
+        EXPECT_EQ(value, -7.0) << text;
+        EXPECT_EQ(ToNumber(text, "."), 0.0) << text;
+    }
+}
+
 }  // namespace
+

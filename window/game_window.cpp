@@ -3,6 +3,7 @@
 // The game window: building the controls, wiring events, and putting the record on screen.
 #include "game_window.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "accessibility.h"
 #include "artwork.h"
@@ -419,14 +421,34 @@ void GameWindow::render() {
 }
 
 void GameWindow::showMessage(std::string_view text) {
-    // exec() runs a nested event loop and the timers keep ticking behind the box: fishing and
-    // drying go on, and "out of worms" may open a second box over this one. That is safe
-    // because every handler has finished changing the record and putting it on screen before
-    // it gets here, and does nothing once the box is closed.
-    QMessageBox box(QMessageBox::NoIcon, ToQString(MessageTitle), ToQString(text), QMessageBox::Ok,
-                    this);
-    StyleMessageBox(box);
-    box.exec();
+    auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, ToQString(MessageTitle),
+                                             ToQString(text), QMessageBox::Ok, this);
+    StyleMessageBox(*box);
+    if (boxWait_ == BoxWait::NestedLoop) {
+        // exec() runs a nested event loop and the timers keep ticking behind the box: fishing
+        // and drying go on, and "out of worms" may open a second box over this one. That is
+        // safe because every handler has finished changing the record and putting it on
+        // screen before it gets here, and does nothing once the box is closed.
+        box->exec();
+        return;
+    }
+    // The same without a nested loop: the box blocks the game window until it is answered,
+    // and the timers tick on behind it as above.
+    box->setWindowModality(Qt::ApplicationModal);
+    connect(box.get(), &QDialog::finished, box.get(), &QObject::deleteLater);
+    // The box beneath, if any, is the one to answer next, as when a nested loop returns to it.
+    connect(box.get(), &QDialog::finished, this, [] {
+        if (QWidget* next = QApplication::activeModalWidget()) {
+            next->activateWindow();
+        }
+    });
+    box->show();
+    // A box opened over another one goes on top of it, where exec() would put it: the window
+    // system may have put the box it blocks there instead.
+    box->raise();
+    box->activateWindow();
+    // The window owns it until it is answered.
+    (void)box.release();
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {

@@ -28,6 +28,22 @@ class LineWidget;
 class PictureWidget;
 class WrapButton;
 
+// How a message box waits for its answer.
+enum class BoxWait : std::uint8_t {
+    // In a nested event loop (exec()): showing the box returns once it is answered.
+    NestedLoop,
+    // Shown application-modal, showing it returns at once; for event loops that cannot nest,
+    // such as the browser's.
+    Modeless,
+};
+
+// The way of this build: the browser edition's build sets KLEVUNYA_BOXES_WITHOUT_NESTED_LOOP.
+#ifdef KLEVUNYA_BOXES_WITHOUT_NESTED_LOOP
+inline constexpr BoxWait DefaultBoxWait = BoxWait::Modeless;
+#else
+inline constexpr BoxWait DefaultBoxWait = BoxWait::NestedLoop;
+#endif
+
 class GameWindow : public QWidget {
     Q_OBJECT
   public:
@@ -37,6 +53,8 @@ class GameWindow : public QWidget {
 
     // The record of the game, read-only.
     const game::GameState& state() const { return state_; }
+    // How the boxes opened from now on wait for their answer.
+    void setBoxWait(BoxWait wait) { boxWait_ = wait; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -86,6 +104,7 @@ class GameWindow : public QWidget {
     std::array<LineWidget*, LineCount> lines_{};
     QLineEdit* cheatBox_ = nullptr;
     std::array<QTimer*, TimerCount> timers_{};
+    BoxWait boxWait_ = DefaultBoxWait;
 };
 
 }  // namespace window

@@ -58,6 +58,7 @@ QPixmap FitPicture(const QPixmap& natural, QSize size, bool stretched, qreal pix
 
 DecodeAhead::DecodeAhead(const assets::Picture& picture, qreal pixelRatio)
     : picture_(&picture), pixelRatio_(pixelRatio) {
+#if QT_CONFIG(thread)
     if (ahead != nullptr) {
         return;
     }
@@ -65,6 +66,8 @@ DecodeAhead::DecodeAhead(const assets::Picture& picture, qreal pixelRatio)
     // QImage and its readers may work on any thread; only the pixmap is made on the GUI thread.
     thread_.reset(QThread::create([this] { image_.load(PathFor(*picture_, pixelRatio_)); }));
     thread_->start();
+#endif
+    // Without threads (the browser's Qt) nothing decodes ahead: the first paint decodes it.
 }
 
 DecodeAhead::~DecodeAhead() {

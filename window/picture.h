@@ -67,7 +67,8 @@ class PictureWidget : public QWidget {
 // Decodes one picture of the table on a thread of its own while the program goes on building
 // its window, so that the first paint of a control showing it finds it decoded. Meant for the
 // reef photograph: its decoding is most of the work between showing the window and its first
-// frame. The thread ends when the decoding is done; at most one is under way at a time.
+// frame. The thread ends when the decoding is done; at most one is under way at a time. A Qt
+// without threads decodes nothing ahead.
 class DecodeAhead {
   public:
     // Starts decoding `picture` for screens of `pixelRatio`.

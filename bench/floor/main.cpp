@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include "floor_window.h"
+#include "host.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     floorwin::FloorWindow window;
+    platform::HostWindow(window);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Klevunya developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the edition's host does around the game window: nothing more than the window system
+// does on the desktop; in the browser, the page that stands in for the window's frame.
+#pragma once
+
+class QWidget;
+
+namespace platform {
+
+// Fits the host around `window`, once it is built and before it shows, and keeps the host
+// following the window's caption.
+void HostWindow(QWidget& window);
+
+}  // namespace platform
