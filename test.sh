@@ -22,3 +22,12 @@ else
     echo "Windows checks skipped: no static Qt for Windows is cached on this machine." \
         "Run platform/windows/test.sh once, or set KLEVUNYA_WINDOWS=1, to include them."
 fi
+# The browser edition, built with emscripten and tested under node and in headless Chromium,
+# whenever its Qt for WebAssembly is already built on this machine (platform/web/test.sh
+# builds it once, about 5 minutes on 15 cores), or always with KLEVUNYA_WEB=1.
+if [[ "${KLEVUNYA_WEB:-}" == 1 ]] || platform/web/build-qt.sh --cached >/dev/null 2>&1; then
+    platform/web/test.sh
+else
+    echo "Browser checks skipped: no Qt for WebAssembly is cached on this machine." \
+        "Run platform/web/test.sh once, or set KLEVUNYA_WEB=1, to include them."
+fi

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Makes the browser edition (build.sh) and runs its tests: the rules' tests under node, and the
+# page played in headless Chromium. With --screenshots it also saves the page's shots into docs/.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+here="$root/platform/web"
+build="${KLEVUNYA_WEB_BUILD:-$root/build-web}"
+export KLEVUNYA_WEB_BUILD="$build"
+
+"$here/build.sh"
+# shellcheck source=platform/web/emsdk.sh
+source "$here/emsdk.sh"
+
+if [[ "${1:-}" == "--screenshots" ]]; then
+    shots="$(mktemp -d)"
+    trap 'rm -rf "$shots"' EXIT
+    /usr/bin/python3 "$here/tests/smoke.py" "$build/dist/web" \
+        "$build/tools/layout/klevunya_layout_points.js" \
+        "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")" \
+        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" --shots "$shots"
+    cp "$shots/page.png" "$root/docs/screenshot-web.png"
+    cp "$shots/page@2x.png" "$root/docs/screenshot-web@2x.png"
+    echo "Browser shots written to docs/"
+    exit 0
+fi
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
