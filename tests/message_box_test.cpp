@@ -36,12 +36,8 @@ class ModelessBoxes : public ::testing::Test {
         window_.reset();
     }
 
-    QPushButton* Button(const char* name) {
-        return FindControl<QPushButton>(*window_, name);
-    }
-    QString LabelText(const char* name) {
-        return FindControl<QLabel>(*window_, name)->text();
-    }
+    QPushButton* Button(const char* name) { return FindControl<QPushButton>(*window_, name); }
+    QString LabelText(const char* name) { return FindControl<QLabel>(*window_, name)->text(); }
     // A click where the window system delivers it, so that a modal box can block it.
     void ClickThroughTheWindowSystem(const char* name) {
         QWidget* control = FindControl(*window_, name);

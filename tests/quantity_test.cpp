@@ -188,17 +188,18 @@ void ExpectSameReading(std::string_view text) {
     EXPECT_EQ(have.ptr - text.data(), want.ptr - text.data()) << "end of '" << text << "'";
     EXPECT_EQ(have.ec, want.ec) << "result of '" << text << "'";
     if (want.ec == std::errc()) {
-        EXPECT_EQ(Bits(got), Bits(expected))
-            << "value of '" << text << "'";
+        EXPECT_EQ(Bits(got), Bits(expected)) << "value of '" << text << "'";
     }
 }
 
 TEST(PortableDecimal, WritesWhatCharconvWrites) {
     constexpr double Max = std::numeric_limits<double>::max();
+    // clang-format off
     const double values[] = {0.0, -0.0, 1, -1, 0.1, 0.9, 0.3, 1.0 / 3, 120, 1120, 33.3,
                              1e14, 1e15, 1e16, 123456789012345.6, 999999999999999.5, 1e21,
                              1e-4, 1e-5, 0.000123456789012345678, 5e-324, 2.2250738585072014e-308,
                              Max, -Max, std::numeric_limits<double>::infinity()};
+    // clang-format on
     for (double x : values) {
         EXPECT_EQ(Written(decimal::Write15Portable, x), Written(decimal::Write15, x)) << x;
     }

@@ -6,6 +6,7 @@ import contextlib
 import functools
 import http.server
 import os
+import pathlib
 import shutil
 import subprocess
 import tempfile
@@ -95,7 +96,7 @@ def wait_running(driver, timeout=60):
 
 def layout(layout_tool):
     """Every control's rectangle and centre from the layout-points tool, run under node."""
-    script = f"require({str(layout_tool)!r})({{}})"
+    script = f"require({str(pathlib.Path(layout_tool).resolve())!r})({{}})"
     output = subprocess.run(["node", "--no-experimental-fetch", "-e", script], check=True,
                             capture_output=True, text=True, timeout=60).stdout
     rows = {}

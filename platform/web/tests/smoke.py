@@ -71,6 +71,12 @@ class Page:
         if self.shots:
             (image or self.grab()).save(self.shots / f"{name}.png")
 
+    def save_page(self, name):
+        """The whole page, as the browser shows it."""
+        if self.shots:
+            Image.open(io.BytesIO(self.driver.get_screenshot_as_png())).save(
+                self.shots / f"{name}.png")
+
     def caption(self):
         return self.driver.execute_script(
             "return [document.title, document.getElementById('caption').textContent];")
@@ -118,6 +124,7 @@ def check_opening(page, code):
     assert caption.startswith("Клевуня ") and "посвящается рыболову Плавничкову" in caption, caption
     assert title == " ".join(caption.split()), (title, caption)
     page.save("opening", image)
+    page.save_page("page")
     return image
 
 
@@ -251,6 +258,8 @@ def check_double_density(url, rows, shots):
         check_cursors(page)
         browser.wait_for(lambda: page.grab().getpixel(page.point("Label10")[:2]) == CYAN, 30,
                          "the first frame")
+        # Off the photograph, so the shot shows the plain arrow over the panel's edge.
+        page.move(700, 300)
         time.sleep(0.5)
         if shots:
             shot = Image.open(io.BytesIO(driver.get_screenshot_as_png()))
@@ -288,8 +297,6 @@ def main():
                     print("browser:", entry.get("message"), file=sys.stderr)
                 raise
             print(f"ok: {name}")
-        if args.shots:
-            Image.open(io.BytesIO(driver.get_screenshot_as_png())).save(args.shots / "page.png")
         check_double_density(url, rows, args.shots)
         print("ok: double density")
 
