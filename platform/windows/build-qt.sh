@@ -48,49 +48,8 @@ mkdir -p "$work"
 log="$work/build.log"
 echo "Building static Qt $qt_version for Windows into $prefix (log: $log)" >&2
 
-# Fetch the source through a private apt configuration so that the system's
-# own sources stay as they are: same archive, same suites, deb-src lines.
-apt_dir="$work/apt"
-mkdir -p "$apt_dir/lists/partial" "$apt_dir/archives/partial"
-: >"$apt_dir/sources.list"
-# One deb-src line per suite of each Debian stanza in the system's deb822 files.
-for file in /etc/apt/sources.list.d/*.sources; do
-    [[ -f "$file" ]] || continue
-    awk 'function flush() {
-             if (types ~ /(^| )deb( |$)/ && uris ~ /debian/)
-                 for (i = 1; i <= nu; i++) for (j = 1; j <= ns; j++)
-                     print "deb-src " u[i] " " s[j] " main"
-             types = uris = ""; nu = ns = 0 }
-         /^[[:space:]]*$/ { flush(); next }
-         /^Types:/ { types = substr($0, 7) }
-         /^URIs:/ { uris = substr($0, 6); nu = split(uris, u, " ") }
-         /^Suites:/ { ns = split(substr($0, 8), s, " ") }
-         END { flush() }' "$file" >>"$apt_dir/sources.list"
-done
-# Old one-line sources.
-if [[ -f /etc/apt/sources.list ]]; then
-    sed -n 's/^deb \(\[[^]]*\] \)\?\([^ ]*debian[^ ]*\) \([^ ]*\) .*/deb-src \2 \3 main/p' \
-        /etc/apt/sources.list >>"$apt_dir/sources.list"
-fi
-if [[ ! -s "$apt_dir/sources.list" ]]; then
-    echo "deb-src http://deb.debian.org/debian bookworm main" >"$apt_dir/sources.list"
-    echo "deb-src http://deb.debian.org/debian-security bookworm-security main" >>"$apt_dir/sources.list"
-fi
-apt_opts=(
-    -o "Dir::Etc::SourceList=$apt_dir/sources.list"
-    -o "Dir::Etc::SourceParts=$apt_dir/none"
-    -o "Dir::State::Lists=$apt_dir/lists"
-    -o "Dir::Cache::Archives=$apt_dir/archives"
-    -o "Debug::NoLocking=1"
-)
 src="$work/src"
-if [[ ! -f "$src/.unpacked" ]]; then
-    apt-get "${apt_opts[@]}" update >>"$log" 2>&1
-    rm -rf "$src" && mkdir -p "$src"
-    (cd "$src" && apt-get "${apt_opts[@]}" source --download-only "qt6-base=$qt_version") >>"$log" 2>&1
-    (cd "$src" && dpkg-source --no-check -x ./*.dsc qtbase) >>"$log" 2>&1
-    touch "$src/.unpacked"
-fi
+"$here/../debian-source.sh" qt6-base "$qt_version" "$src/qtbase" >>"$log" 2>&1
 
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 rm -rf "$work/build"
