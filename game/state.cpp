@@ -94,6 +94,15 @@ double ToNumber(std::string_view text, std::string_view separator) {
     return parse(buffer, buffer + length);
 }
 
+std::string QuantitySeparator(std::string_view system) {
+    // Every byte of these is ASCII, so no byte of a longer UTF-8 character can match one.
+    constexpr std::string_view Merging = "0123456789+-eE \t\n\v\f\r";
+    if (system.empty() || system.find_first_of(Merging) != std::string_view::npos) {
+        return ".";
+    }
+    return std::string(system);
+}
+
 void AddTo(std::string& quantity, double delta, std::string_view separator) {
     ToText(ToNumber(quantity, separator) + delta, separator, quantity);
 }

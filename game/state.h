@@ -47,7 +47,8 @@ struct GameState {
     // Counts the times a rule replaced CheatBoxText, so that the window copies the box back
     // only then instead of comparing a text of any length on every 1 ms tick.
     std::uint64_t CheatBoxRewrites = 0;
-    // The user's decimal separator, one or more bytes of UTF-8; set by the window.
+    // The decimal separator of quantity texts, one or more bytes of UTF-8; the window sets it
+    // from the user's, through QuantitySeparator.
     std::string DecimalSeparator = ".";
 };
 
@@ -58,6 +59,12 @@ std::string ToText(double x, std::string_view separator);
 void ToText(double x, std::string_view separator, std::string& out);
 // Reads a text written by ToText with the same separator; text that is not a number reads as 0.
 double ToNumber(std::string_view text, std::string_view separator);
+
+// The separator to write quantities with: `system` when every quantity written with it reads
+// back as the same quantity, otherwise ".". A separator with a digit, a sign or an exponent
+// letter would merge into the number around it; one that is empty or has a blank would not
+// show where the fraction starts.
+std::string QuantitySeparator(std::string_view system);
 
 // One step on a quantity text: read it, add delta in double precision, write it back.
 void AddTo(std::string& quantity, double delta, std::string_view separator);

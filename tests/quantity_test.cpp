@@ -106,6 +106,51 @@ INSTANTIATE_TEST_SUITE_P(Separators, QuantityText,
                                                       : "Arabic";
                          });
 
+// Windows lets a user type any decimal symbol of up to three characters; only those that read
+// back as written are used.
+TEST(QuantitySeparator, KeepsASeparatorThatReadsBackAndOtherwiseUsesThePoint) {
+    struct Case {
+        const char* system;
+        const char* used;
+    };
+    const Case cases[] = {
+        {".", "."},   {",", ","},   {"\u066B", "\u066B"}, {"'", "'"},       {"abc", "abc"},
+        {".,", ".,"}, {"", "."},    {"5", "."},           {"0", "."},       {"-", "."},
+        {"+", "."},   {"e", "."},   {"E", "."},           {" ", "."},       {"\t", "."},
+        {",5", "."},  {"a-b", "."}, {"de", "."},          {"\u066B9", "."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(game::QuantitySeparator(c.system), c.used)
+            << "system separator '" << c.system << "'";
+    }
+}
+
+// With the separator chosen, every kind of value the game can hold reads back as written.
+TEST(QuantitySeparator, EveryValueReadsBackWithTheChosenSeparator) {
+    constexpr double Largest = std::numeric_limits<double>::max();
+    const double values[] = {0.9, 125, -1, 120, 0.1, 1e20, 1.5e-7, -0.25, 32767, 1e15, 1e-300,
+                             -1e20, Largest};
+    for (const char* system : {".", ",", "\u066B", "abc", "", "5", "-", "e", " ", "1,"}) {
+        const std::string sep = game::QuantitySeparator(system);
+        for (double value : values) {
+            EXPECT_EQ(ToNumber(ToText(value, sep), sep), ToNumber(ToText(value, "."), "."))
+                << value << " with system separator '" << system << "'";
+        }
+    }
+}
+
+// A text without a separator is read as it stands, whatever the separator.
+TEST(QuantityTextReading, AnEmptySeparatorReadsWholeAndPointTexts) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c :
+         {Case{"12", 12}, Case{"0.9", 0.9}, Case{"-1", -1}, Case{"1e+20", 1e20}, Case{"x", 0}}) {
+        EXPECT_EQ(ToNumber(c.text, ""), c.value) << c.text;
+    }
+}
+
 TEST(QuantityTextReading, ForeignTextReadsAsZeroAndNeverThrows) {
     const char* texts[] = {"", "abc", "1.5", "1,5,5", "--1", "+1", "1e999", "nan", "inf", " 1"};
     for (const char* text : texts) {

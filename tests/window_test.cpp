@@ -912,14 +912,23 @@ TEST_F(WindowTest, ADryingCountsDownAndDeliversAVobla) {
     EXPECT_EQ(Label("Label10")->text(), "105");
 }
 
-TEST_F(WindowTest, ACommaLocaleWritesQuantitiesWithAComma) {
-    Rebuild(QStringLiteral(","));
-    EXPECT_EQ(s().DecimalSeparator, ",");
-    CatchOneFish();
-    Click(Button("Command6"));
-    Click(Button("Command5"));
-    EXPECT_EQ(Label("Label17")->text(), "0,9");
-    EXPECT_EQ(Label("Label10")->text(), "90");
+// The user's separator shows in the salt left after a drying, unless it would not read back.
+TEST_F(WindowTest, QuantitiesAreWrittenWithTheUsersSeparatorWhenItReadsBack) {
+    struct Case {
+        QString system;
+        const char* salt;
+    };
+    for (const Case& c : {Case{",", "0,9"}, Case{"\u066B", "0\u066B9"}, Case{"'", "0'9"},
+                          Case{"", "0.9"}, Case{"5", "0.9"}, Case{"-", "0.9"}, Case{"e", "0.9"},
+                          Case{" ", "0.9"}}) {
+        Rebuild(c.system);
+        CatchOneFish();
+        Click(Button("Command4"));
+        Click(Button("Command6"));
+        Click(Button("Command5"));
+        EXPECT_EQ(Label("Label17")->text().toStdString(), c.salt) << c.system.toStdString();
+        EXPECT_EQ(Label("Label10")->text(), "90") << c.system.toStdString();
+    }
 }
 
 // ---- Cheat code ----

@@ -203,7 +203,7 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     InstallAccessibility();
-    state_.DecimalSeparator = decimalSeparator.toStdString();
+    state_.DecimalSeparator = game::QuantitySeparator(decimalSeparator.toStdString());
     // The screen starts as the opening record; each control built below notes what it shows.
     shown_ = state_;
 

@@ -47,7 +47,8 @@ inline constexpr BoxWait DefaultBoxWait = BoxWait::NestedLoop;
 class GameWindow : public QWidget {
     Q_OBJECT
   public:
-    // `decimalSeparator` is the one quantity texts are written with; by default the user's.
+    // Quantity texts are written with `decimalSeparator`, by default the user's, when it reads
+    // back safely (game::QuantitySeparator), else with a point.
     explicit GameWindow(const QString& decimalSeparator = QLocale::system().decimalPoint(),
                         QWidget* parent = nullptr);
 
