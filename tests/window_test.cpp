@@ -153,19 +153,30 @@ TEST_F(WindowTest, StacksControlsBottomToTopAsDesigned) {
     EXPECT_EQ(actual, expected);
 }
 
+// Ashore Command4 is disabled and skipped, on a trip Command1 is; each walk goes round once.
 TEST_F(WindowTest, TabWalksTheFocusOrderSkippingTheDisabledButton) {
     w().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    const auto walk = [](std::size_t steps) {
+        std::vector<std::string> seen;
+        for (std::size_t i = 0; i < steps; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            seen.push_back(Name(QApplication::focusWidget()));
+        }
+        return seen;
+    };
     ASSERT_EQ(QApplication::focusWidget(), Button("Command1"));
-    const std::vector<std::string> expected = {
+    const std::vector<std::string> ashore = {
         "Command2",  "Command3",  "Command5",  "Command6",  "Command7",  "Text1",    "Command9",
         "Command10", "Command11", "Command12", "Command13", "Command15", "Command8", "Command1"};
-    std::vector<std::string> actual;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        actual.push_back(Name(QApplication::focusWidget()));
-    }
-    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(walk(ashore.size()), ashore);
+
+    Click(Button("Command1"));
+    Button("Command2")->setFocus();
+    const std::vector<std::string> onATrip = {
+        "Command3",  "Command4",  "Command5",  "Command6",  "Command7",  "Text1",    "Command9",
+        "Command10", "Command11", "Command12", "Command13", "Command15", "Command8", "Command2"};
+    EXPECT_EQ(walk(onATrip.size()), onATrip);
 }
 
 TEST_F(WindowTest, OnlyButtonsAndTheTextBoxTakeTheFocus) {
@@ -468,12 +479,23 @@ TEST_F(WindowTest, ScreenReadersCanFollowTheGame) {
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), w().windowTitle());
 
-    for (const auto& row : window::Captions) {
-        QLabel* value = Label(std::string(row.value).c_str());
-        QLabel* caption = Label(std::string(row.caption).c_str());
+    // Written out rather than read from the caption table, so that a wrong row there fails.
+    struct Pair {
+        const char* value;
+        const char* caption;
+        const char* captionText;
+    };
+    for (const Pair& row : {Pair{"Label10", "Label11", "Бюджет:"},
+                            Pair{"Label14", "Label15", "Время на засушку:"},
+                            Pair{"Label12", "Label13", "Кол-во воблы:"},
+                            Pair{"Label17", "Label16", "Кол-во соли:"},
+                            Pair{"Label6", "Label8", "Поймано рыб:"},
+                            Pair{"Label7", "Label9", "Черви:"}}) {
+        QLabel* value = Label(row.value);
+        QLabel* caption = Label(row.caption);
         QAccessibleInterface* a = iface(value);
         EXPECT_EQ(a->text(QAccessible::Name), value->text()) << row.value;
-        EXPECT_EQ(a->text(QAccessible::Description), caption->text()) << row.value;
+        EXPECT_EQ(a->text(QAccessible::Description).toStdString(), row.captionText) << row.value;
         bool labelled = false;
         for (const auto& [other, relation] : a->relations(QAccessible::Label)) {
             labelled = labelled || other->object() == caption;
