@@ -786,6 +786,43 @@ TEST_F(WindowTest, ADoubleClickAddsOneFishAndALaterClickAnother) {
     EXPECT_EQ(s().Fish, 2);
 }
 
+// A click is a press and a release both on the fish; the release decides, as on a button.
+TEST_F(WindowTest, AReleaseOutsideTheFishCatchesNothing) {
+    FishUntilShown(3);
+    QWidget* fish = Picture(3);
+    const QRect r = fish->rect();
+    for (const QPoint outside : {QPoint(-1, r.center().y()), QPoint(r.right() + 1, 0),
+                                 QPoint(r.center().x(), r.bottom() + 1)}) {
+        QTest::mousePress(fish, Qt::LeftButton, Qt::NoModifier, r.center());
+        QTest::mouseRelease(fish, Qt::LeftButton, Qt::NoModifier, outside);
+        EXPECT_EQ(s().Fish, 0) << outside.x() << "," << outside.y();
+    }
+    Click(fish);
+    EXPECT_EQ(s().Fish, 1);
+}
+
+// A fish that hides under a held press and comes up again is a new fish: the old press does
+// not catch it.
+TEST_F(WindowTest, APressHeldWhileTheFishHidesAndShowsAgainCatchesNothing) {
+    FishUntilShown(3);
+    QWidget* fish = Picture(3);
+    const QPoint at = fish->rect().center();
+    QTest::mousePress(fish, Qt::LeftButton, Qt::NoModifier, at);
+    for (int tick = 0; tick < 150 && fish->isVisible(); ++tick) {
+        Fire(Timer("Timer1"));
+    }
+    ASSERT_FALSE(fish->isVisible());
+    for (int tick = 0; tick < 150 && !fish->isVisible(); ++tick) {
+        if (s().Worms < 1) {
+            Click(Button("Command2"));
+        }
+        Fire(Timer("Timer1"));
+    }
+    ASSERT_TRUE(fish->isVisible()) << "the fish never came up again";
+    QTest::mouseRelease(fish, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(s().Fish, 0);
+}
+
 TEST_F(WindowTest, HiddenPicturesTakeNoClicks) {
     // Ashore nothing is shown: a click at any fish's place lands on the photograph.
     for (int k = 1; k <= game::CatchableCount; ++k) {
