@@ -85,7 +85,8 @@ function(visible OUT value)
 endfunction()
 
 if(MODE STREQUAL "refusals")
-    # Each entry: the setting, the value, and the part of the message that must appear.
+    # Each entry: the setting, the value, and the part of the message that must appear. A plain
+    # -D drops a trailing space, so "cheater " arrives as "cheater": its message must say so.
     set(host_message "WebSiteAddress must be a bare host name")
     set(reserved_message "WebSiteAddress must be a public host name, but")
     set(single_message "WebSiteAddress must be a public host name of at least two parts")
@@ -170,6 +171,8 @@ if(MODE STREQUAL "refusals")
         CheatCode " udochka7531" "${space_message}"
         CheatCode " cheater" "${space_message}"
         CheatCode " " "${space_message}"
+        CheatCode " udochka${tab}7531" "${space_message}"
+        CheatCode "cheater " "(-D drops trailing spaces, so 'cheater ' arrives|${space_message})"
         CheatCode "udochka${soh}7531" "${control_message}"
         CheatCode "udochka${tab}7531" "${control_message}"
         CheatCode "${tab}udochka7531" "${control_message}"
