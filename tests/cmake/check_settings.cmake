@@ -3,8 +3,9 @@
 # Configures the settings probe with many values of the two build-time settings.
 # Run as: cmake -DMODE=refusals|verbatim -DKLEVUNYA_SOURCE_DIR=... -DWORK_DIR=...
 #               -DGENERATOR=... -DCXX=... -P check_settings.cmake
-# refusals: host names that are not bare, and cheat codes that cannot be kept, stop the
-#           configure with a message that names the setting; good host names pass.
+# refusals: host names that are not bare or not public, and cheat codes that cannot be kept
+#           or typed, stop the configure with a message that names the setting, however the
+#           value arrives; good host names and codes up to the cheat box's length pass.
 # verbatim: cheat codes full of quotes, backslashes, list separators, variable references and
 #           Cyrillic reach the compiled literal byte for byte, also after configuring again;
 #           klevunya_cxx_literal() keeps texts with line breaks byte for byte too.
@@ -20,7 +21,8 @@ function(fail what)
 endfunction()
 
 # Configures the probe afresh in WORK_DIR/<name> with SETTING set to VALUE, which goes through
-# quoted so that nothing in it is split, and the extra arguments.
+# quoted so that nothing in it is split, and the extra arguments. Sets rc, err, and said: err
+# with CMake's line wrapping undone, for matching messages.
 function(configure name setting value)
     set(dir ${WORK_DIR}/${name})
     file(REMOVE_RECURSE ${dir})
@@ -28,21 +30,99 @@ function(configure name setting value)
         COMMAND ${CMAKE_COMMAND} -S ${probe} -B ${dir} -G ${GENERATOR}
             -DKLEVUNYA_SOURCE_DIR=${KLEVUNYA_SOURCE_DIR} "-D${setting}=${value}" ${ARGN}
         RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \n]+" " " said "${err}")
     set(rc ${rc} PARENT_SCOPE)
     set(err "${err}" PARENT_SCOPE)
+    set(said "${said}" PARENT_SCOPE)
 endfunction()
 
-# Shows a value with its line breaks visible.
+# Configures the probe afresh in WORK_DIR/<name> with SETTING set to VALUE the WAY a packager
+# could give it: "quoted" as -D'VALUE', whose single quotes CMake takes off (a plain -D would
+# drop trailing spaces), "script" in a -C initial-cache script, "preset" in a configure preset
+# of a copy of the probe. Sets rc, err and said as configure() does.
+function(configure_by way name setting value)
+    set(dir ${WORK_DIR}/${name})
+    file(REMOVE_RECURSE ${dir} ${dir}-source)
+    set(given -B ${dir} -G ${GENERATOR} -DKLEVUNYA_SOURCE_DIR=${KLEVUNYA_SOURCE_DIR})
+    set(source ${probe})
+    if(way STREQUAL "quoted")
+        list(APPEND given "-D${setting}='${value}'")
+    elseif(way STREQUAL "script")
+        file(WRITE ${dir}-init.cmake "set(${setting} [==[${value}]==] CACHE STRING \"\")\n")
+        list(APPEND given -C ${dir}-init.cmake)
+    elseif(way STREQUAL "preset")
+        if(value MATCHES "[\"\\]")
+            message(FATAL_ERROR "a preset cannot take '${value}' without JSON escapes")
+        endif()
+        set(source ${dir}-source)
+        file(COPY ${probe}/ DESTINATION ${source})
+        file(WRITE ${source}/CMakePresets.json "{\"version\": 3, \"configurePresets\": [{
+            \"name\": \"probe\", \"generator\": \"${GENERATOR}\", \"binaryDir\": \"${dir}\",
+            \"cacheVariables\": {\"KLEVUNYA_SOURCE_DIR\": \"${KLEVUNYA_SOURCE_DIR}\",
+                               \"${setting}\": \"${value}\"}}]}\n")
+        set(given --preset probe)
+    else()
+        message(FATAL_ERROR "no way called ${way}")
+    endif()
+    execute_process(COMMAND ${CMAKE_COMMAND} -S ${source} ${given}
+        RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    string(REGEX REPLACE "[ \n]+" " " said "${err}")
+    set(rc ${rc} PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+    set(said "${said}" PARENT_SCOPE)
+endfunction()
+
+# Shows a value with its line breaks visible, and only the start of a long one.
 function(visible OUT value)
+    string(LENGTH "${value}" length)
+    if(length GREATER 60)
+        string(SUBSTRING "${value}" 0 40 value)
+        string(APPEND value "... (${length} bytes)")
+    endif()
     string(REPLACE "\n" "<LF>" value "${value}")
     string(REPLACE "\r" "<CR>" value "${value}")
     set(${OUT} "${value}" PARENT_SCOPE)
 endfunction()
 
 if(MODE STREQUAL "refusals")
-    # Each entry: the setting, the value, and the part of the message that must appear.
+    # Each entry: the setting, the value, and the part of the message that must appear. A plain
+    # -D drops a trailing space, so "cheater " arrives as "cheater": its message must say so.
     set(host_message "WebSiteAddress must be a bare host name")
+    set(reserved_message "WebSiteAddress must be a public host name, but")
+    set(single_message "WebSiteAddress must be a public host name of at least two parts")
+    set(space_message "CheatCode must not begin or end with a space")
+    set(utf8_message "CheatCode is not valid UTF-8")
+    set(control_message "CheatCode must not hold control characters")
+    set(long_message "CheatCode is too long for the cheat box: ")
     string(REPEAT "a" 64 long_label)
+    # Control characters, the last of them U+0085 from the C1 range.
+    string(ASCII 1 soh)
+    string(ASCII 9 tab)
+    string(ASCII 27 esc)
+    string(ASCII 31 us)
+    string(ASCII 127 del)
+    string(ASCII 194 133 nel)
+    # Bytes that are not UTF-8: "été" in Latin-1, the surrogates U+D800 and U+DFFF, "/" in two
+    # bytes, "/" in three, "€" in four, U+110000, a lead byte past f4, a lone continuation
+    # byte, "€" without its last byte, and ff.
+    string(ASCII 233 116 233 latin1)
+    string(ASCII 237 160 128 surrogate_low)
+    string(ASCII 237 191 191 surrogate_high)
+    string(ASCII 192 175 overlong_2)
+    string(ASCII 224 128 175 overlong_3)
+    string(ASCII 240 130 130 172 overlong_4)
+    string(ASCII 244 144 128 128 past_max)
+    string(ASCII 245 128 128 128 lead_f5)
+    string(ASCII 128 continuation)
+    string(ASCII 226 130 cut)
+    string(ASCII 255 ff)
+    # Codes just past the cheat box's 32767 UTF-16 units, and well past: counted in bytes or
+    # in characters, some of them would pass.
+    string(REPEAT "a" 32768 ascii_32768)
+    string(REPEAT "a" 40000 ascii_40000)
+    string(REPEAT "ж" 32768 cyrillic_32768)
+    string(REPEAT "🎣" 16384 emoji_16384)
+    string(REPEAT "🎣" 20000 emoji_20000)
     set(cases
         WebSiteAddress "exa\"mple.org" "${host_message}"
         WebSiteAddress "exa\\mple.org" "${host_message}"
@@ -64,10 +144,59 @@ if(MODE STREQUAL "refusals")
         WebSiteAddress "example.0X1f" "WebSiteAddress must be a host name, not a number"
         WebSiteAddress "example.0x" "WebSiteAddress must be a host name, not a number"
         WebSiteAddress "example.123" "WebSiteAddress must be a host name, not a number"
+        WebSiteAddress "example.org." "${host_message}"
+        WebSiteAddress "localhost." "${host_message}"
+        WebSiteAddress "localhost" "${reserved_message} 'localhost' is or ends in 'localhost'"
+        WebSiteAddress "LocalHost" "${reserved_message}"
+        WebSiteAddress "game.localhost" "${reserved_message}"
+        WebSiteAddress "printer.local" "${reserved_message}"
+        WebSiteAddress "NAS.Local" "${reserved_message} 'NAS.Local' is or ends in 'local'"
+        WebSiteAddress "router.home.arpa" "${reserved_message}"
+        WebSiteAddress "git.internal" "${reserved_message}"
+        WebSiteAddress "box.lan" "${reserved_message}"
+        WebSiteAddress "box.localdomain" "${reserved_message}"
+        WebSiteAddress "router.home" "${reserved_message}"
+        WebSiteAddress "mail.corp" "${reserved_message}"
+        WebSiteAddress "games.test" "${reserved_message}"
+        WebSiteAddress "games.invalid" "${reserved_message}"
+        WebSiteAddress "games.example" "${reserved_message}"
+        WebSiteAddress "games.onion" "${reserved_message}"
+        WebSiteAddress "games.alt" "${reserved_message}"
+        WebSiteAddress "router" "${single_message}"
+        WebSiteAddress "Router" "${single_message}"
         CheatCode "cheater" "CheatCode must differ from 'cheater'"
         CheatCode "cheat form" "CheatCode must differ from 'cheat form'"
         CheatCode "udochka\n7531" "CheatCode must be a single line"
         CheatCode "udochka\r7531" "CheatCode must be a single line"
+        CheatCode " udochka7531" "${space_message}"
+        CheatCode " cheater" "${space_message}"
+        CheatCode " " "${space_message}"
+        CheatCode " udochka${tab}7531" "${space_message}"
+        CheatCode "cheater " "(-D drops trailing spaces, so 'cheater ' arrives|${space_message})"
+        CheatCode "udochka${soh}7531" "${control_message}"
+        CheatCode "udochka${tab}7531" "${control_message}"
+        CheatCode "${tab}udochka7531" "${control_message}"
+        CheatCode "${esc}udochka7531" "${control_message}"
+        CheatCode "udochka${us}" "${control_message}"
+        CheatCode "udochka${del}" "${control_message}"
+        CheatCode "udochka${nel}7531" "${control_message}"
+        CheatCode "${latin1}" "${utf8_message}"
+        CheatCode "udochka${surrogate_low}" "${utf8_message}"
+        CheatCode "${surrogate_high}7531" "${utf8_message}"
+        CheatCode "${overlong_2}" "${utf8_message}"
+        CheatCode "${overlong_3}" "${utf8_message}"
+        CheatCode "${overlong_4}" "${utf8_message}"
+        CheatCode "${past_max}" "${utf8_message}"
+        CheatCode "${lead_f5}" "${utf8_message}"
+        CheatCode "udochka${continuation}" "${utf8_message}"
+        CheatCode "udochka${cut}" "${utf8_message}"
+        CheatCode "${cut}7531" "${utf8_message}"
+        CheatCode "${ff}" "${utf8_message}"
+        CheatCode "${ascii_32768}" "${long_message}32768 UTF-16 code units"
+        CheatCode "${ascii_40000}" "${long_message}40000 UTF-16 code units"
+        CheatCode "${cyrillic_32768}" "${long_message}32768 UTF-16 code units"
+        CheatCode "${emoji_16384}" "${long_message}32768 UTF-16 code units"
+        CheatCode "${emoji_20000}" "${long_message}40000 UTF-16 code units"
     )
     list(LENGTH cases n)
     math(EXPR last "${n} - 1")
@@ -81,7 +210,7 @@ if(MODE STREQUAL "refusals")
         visible(shown "${value}")
         if(rc EQUAL 0)
             fail("${setting}='${shown}' was accepted")
-        elseif(NOT err MATCHES "${expected}")
+        elseif(NOT said MATCHES "${expected}")
             fail("${setting}='${shown}' was refused without '${expected}':\n${err}")
         endif()
     endforeach()
@@ -96,13 +225,46 @@ if(MODE STREQUAL "refusals")
         fail("an empty WebSiteAddress was not refused:\n${err}")
     endif()
 
+    # Spaces at either end however they arrive, first of all before the code is compared with
+    # the game's own texts.
+    foreach(way quoted script preset)
+        foreach(code "cheater " "udochka7531 " " udochka7531 ")
+            configure_by(${way} refusal-${way} CheatCode "${code}")
+            if(rc EQUAL 0)
+                fail("CheatCode='${code}' given by ${way} was accepted")
+            elseif(NOT said MATCHES "${space_message}")
+                fail("CheatCode='${code}' given by ${way} was refused without "
+                     "'${space_message}':\n${err}")
+            endif()
+        endforeach()
+    endforeach()
+
     string(REPEAT "a" 63 longest_label)
-    foreach(host example.org localhost games.example.net a-b.example xn--80aswg.xn--p1ai
-                 123.example 0x1.example example.x0
+    foreach(host example.org example.com games.example.net a-b.example.net Games.Example.NET
+                 localhost.example.org home.example.org games.milan xn--80aswg.xn--p1ai
+                 123.example.org 0x1.example.org example.x0
                  ${longest_label}.org)
         configure(accepted-host WebSiteAddress ${host})
         if(NOT rc EQUAL 0)
             fail("WebSiteAddress=${host} was refused:\n${err}")
+        endif()
+    endforeach()
+
+    # Codes the box can hold: 32767 UTF-16 units in one, two, three and four bytes a
+    # character (the emoji take two units each), and the edges of each UTF-8 length and of the
+    # controls: U+007E, U+00A0, U+07FF, U+0800, U+D7FF, U+E000, U+FFFF, U+10000, U+10FFFF.
+    string(REPEAT "a" 32767 ascii_32767)
+    string(REPEAT "ж" 32767 cyrillic_32767)
+    string(REPEAT "€" 32767 euro_32767)
+    string(REPEAT "🎣" 16383 emoji_16383)
+    string(ASCII 126 194 160 223 191 224 160 128 237 159 191 238 128 128 239 191 191
+                 240 144 128 128 244 143 191 191 edges)
+    foreach(code "udochka 7531" "Жёлтый окунь" "cheater 2" "udochka${edges}" "${ascii_32767}"
+                 "${cyrillic_32767}" "${euro_32767}" "a${emoji_16383}")
+        configure(accepted-code CheatCode "${code}")
+        if(NOT rc EQUAL 0)
+            visible(shown "${code}")
+            fail("CheatCode='${shown}' was refused:\n${err}")
         endif()
     endforeach()
 
