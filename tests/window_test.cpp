@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStringList>
 #include <QStyle>
@@ -32,6 +33,7 @@
 #include "market.h"
 #include "picture.h"
 #include "side_buttons.h"
+#include "site_catcher.h"
 #include "text.h"
 #include "window_fixture.h"
 #include "wrap_button.h"
@@ -926,6 +928,60 @@ TEST_F(WindowTest, TheFocusedButtonIsPressedWithTheSpaceKey) {
     QTest::keyClick(Button("Command2"), Qt::Key_Space);
     EXPECT_EQ(s().Worms, 60);
     EXPECT_EQ(Label("Label10")->text(), "110");
+}
+
+// Return and keypad Enter press the focused button once per key press, however long the key
+// is held, like Space; ashore and on a trip, whichever button is enabled.
+TEST_F(WindowTest, ReturnAndEnterPressTheFocusedButtonOnce) {
+    w().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w()));
+    test_support::SiteCatcher sites;
+    BoxAnswerer answerer;
+    const auto press = [](QWidget* button, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, modifiers, QString(), repeat);
+            QApplication::sendEvent(button, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 3; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+    };
+    struct Key {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Key keys[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                        {Qt::Key_Enter, Qt::KeypadModifier, "Enter"}};
+    // Ashore every button but Command4 is enabled, on a trip every button but Command1; the
+    // last of each list goes on the trip and comes back.
+    const std::vector<const char*> ashore = {
+        "Command2", "Command3", "Command5",  "Command6",  "Command7",  "Command8",  "Command13",
+        "Command9", "Command10", "Command11", "Command12", "Command15", "Command1"};
+    const std::vector<const char*> onATrip = {"Command2", "Command3", "Command5", "Command6",
+                                              "Command7", "Command8", "Command13", "Command4"};
+    for (const Key& key : keys) {
+        for (const auto* list : {&ashore, &onATrip}) {
+            for (const char* name : *list) {
+                QPushButton* button = Button(name);
+                ASSERT_TRUE(button->isEnabled()) << name;
+                button->setFocus();
+                int clicks = 0;
+                const auto connection =
+                    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+                press(button, key.key, key.modifiers);
+                QObject::disconnect(connection);
+                EXPECT_EQ(clicks, 1) << key.name << " on " << name;
+            }
+        }
+    }
+    // The clicks reached the game: each round ended back ashore, and the site opened once a
+    // round.
+    EXPECT_FALSE(s().FishingOn);
+    EXPECT_EQ(sites.opened(), 4);
 }
 
 TEST_F(WindowTest, InRealTimeTheTripTicksAndTheCountersFollow) {

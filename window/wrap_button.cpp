@@ -4,6 +4,7 @@
 #include "wrap_button.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
@@ -26,6 +27,17 @@ bool DrawnAsIs(const QString& caption, const QFont& font) {
         }
     }
     return !font.underline() && !font.overline() && !font.strikeOut();
+}
+
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+// The same key event with Space for Return or Enter, so that the base class presses on the
+// key's press, clicks on its release and ignores auto-repeat exactly as it does for Space.
+QKeyEvent AsSpace(const QKeyEvent* event) {
+    return QKeyEvent(event->type(), Qt::Key_Space, event->modifiers(), QStringLiteral(" "),
+                     event->isAutoRepeat(), static_cast<quint16>(event->count()));
 }
 
 }  // namespace
@@ -116,6 +128,26 @@ bool WrapButton::drawCaptionLayout(QPainter& painter, const QRect& area, const Q
     }
     painter.setPen(saved);
     return true;
+}
+
+void WrapButton::keyPressEvent(QKeyEvent* event) {
+    if (!IsEnter(event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    QKeyEvent space = AsSpace(event);
+    QPushButton::keyPressEvent(&space);
+    event->setAccepted(space.isAccepted());
+}
+
+void WrapButton::keyReleaseEvent(QKeyEvent* event) {
+    if (!IsEnter(event)) {
+        QPushButton::keyReleaseEvent(event);
+        return;
+    }
+    QKeyEvent space = AsSpace(event);
+    QPushButton::keyReleaseEvent(&space);
+    event->setAccepted(space.isAccepted());
 }
 
 void WrapButton::paintEvent(QPaintEvent*) {

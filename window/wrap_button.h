@@ -25,6 +25,10 @@ class WrapButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    // Return and keypad Enter press the focused button as Space does, as on Windows and in
+    // GTK; outside a dialog Qt's own push button ignores them.
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
   private:
     // Draws the caption in `area` as the Fusion style draws it with CaptionFlags, from a
