@@ -359,36 +359,88 @@ TEST(PropertyWalk, EveryWalkVisitsBothSidesOfEveryRefusal) {
     }
 }
 
-// The reporting half: a planted condition (no vobla may ever be made) must be reduced to a
-// sequence that still fails and in which every operation is needed.
+// The reporting half: a planted condition must be reduced, within the time a failing run has
+// for it, to a sequence that still fails, in which every operation is needed, and about as
+// short as the condition allows. Seed 3's walk meets each condition thousands of operations in.
 TEST(PropertyWalk, ReductionKeepsOnlyNeededOperations) {
-    const walk::ExtraCheck noVobla = [](const game::GameState& s) -> std::optional<std::string> {
-        if (s.Vobla != "0") {
-            return "a vobla was made";
-        }
-        return std::nullopt;
+    struct Case {
+        std::uint64_t seed;
+        const char* planted;
+        std::string_view field;  // the field of the record the condition watches
+        std::string_view value;  // the value it must never take, with a point for a separator
+        std::size_t mostOps;     // the longest reduction accepted
+        int dryingTicks;         // the drying ticks the sequence needs
     };
+    const Case cases[] = {
+        // Buy salt, go fishing, tick to a catchable fish, catch it, dry it for ten ticks.
+        {3, "no vobla is ever made", "Vobla", "1", 15 + 8, 10},
+        // Ten purchases of worms (salt would do it in four, but a reduction only removes).
+        {3, "the budget never falls to 20 $", "Budget", "20", 10 + 2, 0},
+        // A kilogram of salt, one catchable fish caught nine times over and nine dryings, the
+        // last at its start: about a hundred operations that must stay whole. The walk catches
+        // between dryings, and each fishing tick changes every later draw, so only runs of
+        // ticks can go; one at a time leaves over 200.
+        {11, "the salt never comes down to its last tenth", "Salt", "0.1", 130, 80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.planted);
+        const walk::Setup setup = SetupFor(c.seed);
+        std::string forbidden(c.value);
+        if (const auto point = forbidden.find('.'); point != std::string::npos) {
+            forbidden.replace(point, 1, setup.separator);
+        }
+        const std::vector<Op> ops = Generate(setup, c.seed, StepsPerWalk).ops;
+        const walk::RecordField* field = nullptr;
+        for (const walk::RecordField& f : walk::RecordFields) {
+            field = f.name == c.field ? &f : field;
+        }
+        ASSERT_NE(field, nullptr) << c.field;
+        const walk::ExtraCheck planted = [&](const game::GameState& s) {
+            return field->value(s) == forbidden ? std::optional<std::string>(c.planted)
+                                                : std::nullopt;
+        };
+        const auto failure = walk::Replay(setup, ops, planted);
+        ASSERT_TRUE(failure.has_value()) << "seed " << c.seed;
+        EXPECT_GT(failure->step, 1000u) << "too easy a case to show the reduction's work";
+
+        const walk::Reduction reduction =
+            walk::Shrink(setup, ops, planted, std::chrono::steady_clock::now() + ReductionBudget);
+        const std::vector<Op>& reduced = reduction.ops;
+        EXPECT_TRUE(reduction.minimal);
+        ASSERT_TRUE(walk::Replay(setup, reduced, planted).has_value()) << walk::Describe(reduced);
+        EXPECT_LE(reduced.size(), c.mostOps) << walk::Describe(reduced);
+        for (std::size_t i = 0; i < reduced.size(); ++i) {
+            std::vector<Op> without = reduced;
+            without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
+            EXPECT_FALSE(walk::Replay(setup, without, planted).has_value())
+                << "operation " << i + 1 << " was not needed in\n"
+                << walk::Describe(reduced);
+        }
+        const auto dryingTicks = std::count_if(reduced.begin(), reduced.end(), [](const Op& op) {
+            return op.kind == OpKind::DryingTick;
+        });
+        EXPECT_EQ(dryingTicks, c.dryingTicks) << walk::Describe(reduced);
+    }
+}
+
+// A reduction out of time stops at once with the failing prefix it has, and says so, so that
+// a failing run ends as a failure within its limit.
+TEST(PropertyWalk, ReductionStopsAtItsDeadline) {
     const std::uint64_t seed = 3;
     const walk::Setup setup = SetupFor(seed);
+    const walk::ExtraCheck noVobla = [](const game::GameState& s) {
+        return s.Vobla != "0" ? std::optional<std::string>("a vobla was made") : std::nullopt;
+    };
     const std::vector<Op> ops = Generate(setup, seed, StepsPerWalk).ops;
-    ASSERT_TRUE(walk::Replay(setup, ops, noVobla).has_value()) << "seed " << seed;
+    const auto failure = walk::Replay(setup, ops, noVobla);
+    ASSERT_TRUE(failure.has_value());
 
-    const walk::Reduction reduction = walk::Shrink(setup, ops, noVobla);
-    const std::vector<Op>& reduced = reduction.ops;
-    EXPECT_TRUE(reduction.minimal);
-    ASSERT_TRUE(walk::Replay(setup, reduced, noVobla).has_value()) << walk::Describe(reduced);
-    for (std::size_t i = 0; i < reduced.size(); ++i) {
-        std::vector<Op> without = reduced;
-        without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
-        EXPECT_FALSE(walk::Replay(setup, without, noVobla).has_value())
-            << "operation " << i + 1 << " was not needed in\n"
-            << walk::Describe(reduced);
-    }
-    int dryingTicks = 0;
-    for (const Op& op : reduced) {
-        dryingTicks += op.kind == OpKind::DryingTick;
-    }
-    EXPECT_EQ(dryingTicks, 10) << walk::Describe(reduced);
+    const walk::Reduction reduction =
+        walk::Shrink(setup, ops, noVobla, std::chrono::steady_clock::now());
+    EXPECT_FALSE(reduction.minimal);
+    EXPECT_EQ(reduction.replays, 1);
+    EXPECT_EQ(reduction.ops.size(), failure->step + 1);
+    EXPECT_TRUE(walk::Replay(setup, reduction.ops, noVobla).has_value());
 }
 
 }  // namespace

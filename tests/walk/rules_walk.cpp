@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -917,7 +916,7 @@ Reduction Shrink(const Setup& setup, std::vector<Op> ops, const ExtraCheck& extr
                 candidate.push_back(ops[i]);
             }
         }
-        if (candidate.size() < ops.size() && fails(candidate, fresh, 0)) {
+        if (candidate.size() < ops.size() && !outOfTime() && fails(candidate, fresh, 0)) {
             ops = std::move(candidate);
         }
     }
@@ -953,35 +952,101 @@ Reduction Shrink(const Setup& setup, std::vector<Op> ops, const ExtraCheck& extr
             ops = std::move(best);
         }
     }
-    // Then chunks of halving size; each trial replays only what follows the unchanged head.
-    std::size_t chunk = std::max<std::size_t>(ops.size() / 2, 1);
-    while (!outOfTime()) {
-        bool removed = false;
-        bool finished = true;
-        Walker base = fresh;  // has played ops[0, start)
-        for (std::size_t start = 0; start < ops.size();) {
-            if (outOfTime()) {
-                finished = false;
-                break;
+    // Then chunks of halving size down to single operations, until none can go; each trial
+    // replays only what follows the head it keeps. Returns false when stopped first.
+    auto removeChunks = [&] {
+        std::size_t chunk = std::max<std::size_t>(ops.size() / 2, 1);
+        while (true) {
+            bool removed = false;
+            Walker base = fresh;  // has played ops[0, start)
+            for (std::size_t start = 0; start < ops.size();) {
+                if (outOfTime()) {
+                    return false;
+                }
+                const std::size_t end = std::min(ops.size(), start + chunk);
+                std::vector<Op> candidate(ops.begin(),
+                                          ops.begin() + static_cast<std::ptrdiff_t>(start));
+                candidate.insert(candidate.end(), ops.begin() + static_cast<std::ptrdiff_t>(end),
+                                 ops.end());
+                if (!candidate.empty() && fails(candidate, base, start)) {
+                    ops = std::move(candidate);
+                    removed = true;
+                } else {
+                    (void)play(base, ops, start, end);
+                    start = end;
+                }
             }
-            const std::size_t end = std::min(ops.size(), start + chunk);
-            std::vector<Op> candidate(ops.begin(),
-                                      ops.begin() + static_cast<std::ptrdiff_t>(start));
-            candidate.insert(candidate.end(), ops.begin() + static_cast<std::ptrdiff_t>(end),
-                             ops.end());
-            if (!candidate.empty() && fails(candidate, base, start)) {
-                ops = std::move(candidate);
-                removed = true;
-            } else {
-                (void)play(base, ops, start, end);
-                start = end;
+            if (chunk == 1 && !removed) {
+                return true;
+            }
+            chunk = std::max<std::size_t>(chunk / 2, 1);
+        }
+    };
+    // Operations that can only go together stay in a sequence where every single one is needed:
+    // a cheat and the purchases it paid for, or the fishing ticks after a catchable fish came
+    // up, each of which changes every later draw. A run of them can still go: of `positions`
+    // (ascending, never the failing operation), the ones from i to j, for each i the longest
+    // run first, or only the whole rest from i. Returns whether a run went.
+    auto removeRun = [&](const std::vector<std::size_t>& positions, std::size_t shortest,
+                         bool restOnly) {
+        Walker base = fresh;  // has played ops[0, positions[i])
+        std::size_t played = 0;
+        for (std::size_t i = 0; i + shortest <= positions.size(); ++i) {
+            (void)play(base, ops, played, positions[i]);
+            played = positions[i];
+            for (std::size_t j = positions.size(); j >= i + shortest; --j) {
+                if (outOfTime()) {
+                    return false;
+                }
+                std::vector<Op> candidate;
+                candidate.reserve(ops.size());
+                for (std::size_t k = 0, next = i; k < ops.size(); ++k) {
+                    if (next < j && positions[next] == k) {
+                        ++next;
+                    } else {
+                        candidate.push_back(ops[k]);
+                    }
+                }
+                if (fails(candidate, base, positions[i])) {
+                    ops = std::move(candidate);
+                    return true;
+                }
+                if (restOnly) {
+                    break;
+                }
             }
         }
-        if (chunk == 1 && !removed && finished) {
-            out.minimal = true;
+        return false;
+    };
+    // Where the operations of `kind` are, or all of them for none; the failing one left out.
+    auto positionsOf = [&](std::optional<OpKind> kind) {
+        std::vector<std::size_t> positions;
+        for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+            if (!kind || ops[k].kind == *kind) {
+                positions.push_back(k);
+            }
+        }
+        return positions;
+    };
+    auto removeMore = [&] {
+        for (int kind = 0; kind < OpKindCount; ++kind) {
+            if (removeRun(positionsOf(static_cast<OpKind>(kind)), 1, true)) {
+                return true;
+            }
+        }
+        for (int kind = 0; kind < OpKindCount; ++kind) {
+            if (removeRun(positionsOf(static_cast<OpKind>(kind)), 2, false)) {
+                return true;
+            }
+        }
+        return removeRun(positionsOf(std::nullopt), 2, false);
+    };
+    while (removeChunks()) {
+        out.minimal = true;
+        if (!removeMore()) {
             break;
         }
-        chunk = std::max<std::size_t>(chunk / 2, 1);
+        out.minimal = false;
     }
     out.ops = std::move(ops);
     return out;

@@ -135,6 +135,7 @@ class Walker {
         bool drying;
         std::int64_t fishShown;  // what the fish display reads
     };
+    // The holdings now, by the model's own numbers, for steering a walk.
     Holdings Ledger() const { return Reckon(); }
 
   private:
@@ -176,6 +177,8 @@ class Walker {
 // from here: the prices cannot spend a budget down to a sum that differs from it by other than
 // a multiple of 5 $, nor sensibly spend more than MaxSpend.
 std::optional<Op> TowardBoundary(const Walker& walker, Boundary boundary, Side side);
+// The most a set-up move spends to bring the budget down to a price: a thousand purchases of
+// worms. A rich walk's fortune stays out of reach.
 inline constexpr std::int64_t MaxSpend = 10'000;
 
 // Where and why a walk first broke.
@@ -198,9 +201,11 @@ struct Reduction {
 };
 
 // Cuts a failing sequence to its failing prefix, then removes what it can while it still fails:
-// the operations that changed nothing, each kind of operation at once, the longest head found
-// by bisection, then chunks of halving size down to single operations. Stops at `deadline` or
-// after replaying `stepBudget` operations, whichever comes first, with what it has by then.
+// the operations that changed nothing, each kind of operation at once, a long head found by
+// bisection, then chunks of halving size down to single operations; then runs of operations
+// that only go together (the rest of one kind, a stretch of one kind, any stretch), and chunks
+// again after each run that goes. Stops at `deadline` or after replaying `stepBudget`
+// operations, whichever comes first, with what it has by then.
 Reduction Shrink(
     const Setup& setup, std::vector<Op> ops, const ExtraCheck& extra = {},
     std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max(),
