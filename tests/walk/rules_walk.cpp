@@ -33,6 +33,13 @@ constexpr std::string_view NoSaltOrFish = "Нет соли или нет рыб"
 constexpr std::string_view BoxAfterCheat = "cheater";
 constexpr int WormLimit = 32767;
 constexpr int DryingSeconds = 10;
+constexpr std::int64_t WormPrice = 10;  // for ten worms
+constexpr std::int64_t WormsBought = 10;
+constexpr std::int64_t SaltPrice = 30;  // for a kilogram, ten dryings
+constexpr std::int64_t FishPrice = 5;
+constexpr std::int64_t VoblaPrice = 15;
+constexpr std::int64_t CheatPay = 1000;
+constexpr std::int64_t StartWorms = 50;
 
 std::string CheaterCaptionText() {
     std::string caption = "!!!Читер!!!";
@@ -311,7 +318,7 @@ std::optional<std::string> Walker::Play(const Op& op) {
         return std::nullopt;
     }
     const GameState before = s_;
-    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
+    const auto [fish, worms, budget, saltTenths, vobla, drying, fishShown] = Reckon();
 
     auto note = [&](std::string_view outcome) {
         if (coverage_ != nullptr) {
@@ -415,9 +422,16 @@ std::optional<std::string> Walker::Play(const Op& op) {
             break;
         }
         case OpKind::BuyWorms: {
+            const bool poor = budget < WormPrice;
+            const bool full = worms + WormsBought > WormLimit;
+            if (!full) {
+                Visit(Boundary::WormMoney, budget >= WormPrice - 5 && poor, budget == WormPrice);
+            }
+            if (!poor) {
+                Visit(Boundary::WormLimit, worms == WormLimit - WormsBought + 1,
+                      worms == WormLimit - WormsBought);
+            }
             message = game::BuyWorms(s_);
-            const bool poor = budget < 10;
-            const bool full = worms + 10 > WormLimit;
             if (poor && full) {
                 // Both refusals apply; either message is right.
                 if (message != NoMoneyForWorms && message != TooManyWorms) {
@@ -432,7 +446,10 @@ std::optional<std::string> Walker::Play(const Op& op) {
             break;
         }
         case OpKind::SellFish: {
-            const bool onDisplay = fishAtRefresh_ >= 1;
+            if (fishShown == fish) {
+                Visit(Boundary::SaleFish, fish == 0, fish == 1);
+            }
+            const bool onDisplay = fishShown >= 1;
             const bool inNet = fish >= 1;
             trade(game::SellFish, onDisplay && inNet, NoFishToSell, fishSold_);
             if (onDisplay != inNet) {
@@ -441,12 +458,21 @@ std::optional<std::string> Walker::Play(const Op& op) {
             break;
         }
         case OpKind::BuySalt:
-            trade(game::BuySalt, budget >= 30, NoMoneyForSalt, saltPurchases_);
+            Visit(Boundary::SaltMoney, budget >= SaltPrice - 5 && budget < SaltPrice,
+                  budget == SaltPrice);
+            trade(game::BuySalt, budget >= SaltPrice, NoMoneyForSalt, saltPurchases_);
             break;
         case OpKind::SellVobla:
+            Visit(Boundary::SaleVobla, vobla == 0, vobla == 1);
             trade(game::SellVobla, vobla >= 1, NoVoblaToSell, voblaSold_);
             break;
         case OpKind::StartDrying:
+            if (!drying && fish >= 1) {
+                Visit(Boundary::DryingSalt, saltTenths == 0, saltTenths == 1);
+            }
+            if (!drying && saltTenths >= 1) {
+                Visit(Boundary::DryingFish, fish == 0, fish == 1);
+            }
             message = game::StartDrying(s_);
             broken = expect(message, drying                         ? AlreadyDrying
                                      : saltTenths >= 1 && fish >= 1 ? "ok"
@@ -524,21 +550,28 @@ std::optional<std::string> Walker::Play(const Op& op) {
     return std::nullopt;
 }
 
+void Walker::Visit(Boundary boundary, bool refused, bool passes) {
+    auto& sides = visits_[static_cast<std::size_t>(boundary)];
+    sides[static_cast<std::size_t>(Side::Refused)] += refused ? 1 : 0;
+    sides[static_cast<std::size_t>(Side::Passes)] += passes ? 1 : 0;
+}
+
 Walker::Holdings Walker::Reckon() const {
     return {
         .fish = caught_ - fishSold_ - dryingsStarted_,
-        .worms = 50 + 10 * wormPurchases_ - wormsUsed_,
-        .budget = startBudget_ + 5 * fishSold_ + 15 * voblaSold_ + 1000 * cheats_ -
-                  10 * wormPurchases_ - 30 * saltPurchases_,
+        .worms = StartWorms + WormsBought * wormPurchases_ - wormsUsed_,
+        .budget = startBudget_ + FishPrice * fishSold_ + VoblaPrice * voblaSold_ +
+                  CheatPay * cheats_ - WormPrice * wormPurchases_ - SaltPrice * saltPurchases_,
         .saltTenths = 10 * saltPurchases_ - dryingsStarted_,
         .vobla = dryingsDone_ - voblaSold_,
         .drying = dryingsStarted_ > dryingsDone_,
+        .fishShown = fishAtRefresh_,
     };
 }
 
 std::optional<std::string> Walker::CheckInvariants() const {
     const std::string& sep = s_.DecimalSeparator;
-    const auto [fish, worms, budget, saltTenths, vobla, drying] = Reckon();
+    const auto [fish, worms, budget, saltTenths, vobla, drying, fishShown] = Reckon();
 
     auto mismatch = [](std::string_view what, std::string_view got, std::string_view want) {
         return std::string(what) + " reads " + Quoted(got) + ", the ledger says " + Quoted(want);
@@ -595,8 +628,8 @@ std::optional<std::string> Walker::CheckInvariants() const {
     if (s_.DryCountdown != countdown) {
         return mismatch("DryCountdown", s_.DryCountdown, countdown);
     }
-    if (s_.FishShown != IntegerText(fishAtRefresh_)) {
-        return mismatch("FishShown", s_.FishShown, IntegerText(fishAtRefresh_));
+    if (s_.FishShown != IntegerText(fishShown)) {
+        return mismatch("FishShown", s_.FishShown, IntegerText(fishShown));
     }
     if (s_.WormsShown != IntegerText(wormsAtRefresh_)) {
         return mismatch("WormsShown", s_.WormsShown, IntegerText(wormsAtRefresh_));
@@ -648,46 +681,375 @@ std::optional<Failure> Replay(const Setup& setup, const std::vector<Op>& ops,
     return std::nullopt;
 }
 
-std::vector<Op> Shrink(const Setup& setup, std::vector<Op> ops, const ExtraCheck& extra,
-                       std::int64_t stepBudget) {
-    // Replays a candidate; a failing one is cut to its failing prefix.
-    auto fails = [&](std::vector<Op>& candidate) {
-        stepBudget -= static_cast<std::int64_t>(candidate.size());
-        const auto failure = Replay(setup, candidate, extra);
-        if (failure) {
-            candidate.resize(failure->step + 1);
-        }
-        return failure.has_value();
-    };
-    if (!fails(ops)) {
-        return ops;
+const std::array<BoundaryName, BoundaryCount> BoundaryNames{{
+    {"WormMoney", "5 $", "10 $"},
+    {"SaltMoney", "25 $", "30 $"},
+    {"WormLimit", "32758 worms", "32757 worms"},
+    {"DryingSalt", "no salt", "0.1 kg"},
+    {"DryingFish", "no fish", "one fish"},
+    {"SaleFish", "no fish", "one fish"},
+    {"SaleVobla", "no vobla", "one vobla"},
+}};
+
+std::string Describe(const BoundaryVisits& visits) {
+    std::string out;
+    for (std::size_t i = 0; i < visits.size(); ++i) {
+        const BoundaryName& name = BoundaryNames[i];
+        std::string line = "  " + std::string(name.name) + ":";
+        line.resize(std::max<std::size_t>(line.size(), 14), ' ');
+        out += line + std::string(name.refused) + " x" + std::to_string(visits[i][0]) + ", " +
+               std::string(name.passes) + " x" + std::to_string(visits[i][1]) + "\n";
     }
-    std::size_t chunk = std::max<std::size_t>(ops.size() / 2, 1);
-    while (stepBudget > 0) {
-        bool removed = false;
-        for (std::size_t start = 0; start < ops.size() && stepBudget > 0;) {
-            std::vector<Op> candidate;
-            candidate.reserve(ops.size());
-            candidate.insert(candidate.end(), ops.begin(),
-                             ops.begin() + static_cast<std::ptrdiff_t>(start));
-            const std::size_t end = std::min(ops.size(), start + chunk);
-            candidate.insert(candidate.end(), ops.begin() + static_cast<std::ptrdiff_t>(end),
-                             ops.end());
-            if (!candidate.empty() && fails(candidate)) {
-                ops = std::move(candidate);
-                removed = true;
-            } else {
-                start += chunk;
+    return out;
+}
+
+namespace {
+
+Op Make(OpKind kind) {
+    Op op;
+    op.kind = kind;
+    return op;
+}
+
+// Toward money from the cheat code: the code typed into the box, then the watch that pays.
+Op TowardCheat(const Walker& w) {
+    if (w.State().CheatBoxText == game::CheatCode) {
+        return Make(OpKind::CheckCheatCode);
+    }
+    Op op = Make(OpKind::TypeText);
+    op.text = std::string(game::CheatCode);
+    return op;
+}
+
+// Toward one more fish in hand.
+Op TowardCatch(const Walker& w) {
+    const GameState& s = w.State();
+    for (int i = 0; i < game::CatchableCount; ++i) {
+        if (s.PictureShown[static_cast<std::size_t>(i)]) {
+            return Make(OpKind::CatchShown);
+        }
+    }
+    if (s.FishingOn) {
+        return Make(OpKind::FishingTick);  // on the last worm this ends the trip instead
+    }
+    if (!s.GoFishingEnabled) {
+        return Make(OpKind::LeaveFishing);  // the worms ran out
+    }
+    const Walker::Holdings h = w.Ledger();
+    if (h.worms == 0) {
+        return h.budget >= WormPrice ? Make(OpKind::BuyWorms) : TowardCheat(w);
+    }
+    return Make(OpKind::GoFishing);
+}
+
+// Toward one worm fewer: a tick of a trip.
+Op TowardFewerWorms(const Walker& w) {
+    const GameState& s = w.State();
+    return s.FishingOn          ? Make(OpKind::FishingTick)
+           : s.GoFishingEnabled ? Make(OpKind::GoFishing)
+                                : Make(OpKind::LeaveFishing);
+}
+
+// Toward the sale of a fish, which needs the display to show one too.
+Op TowardFishSale(const Walker& w) {
+    const Walker::Holdings h = w.Ledger();
+    if (h.fish < 1) {
+        return TowardCatch(w);
+    }
+    return h.fishShown >= 1 ? Make(OpKind::SellFish) : Make(OpKind::RefreshCounters);
+}
+
+Op TowardSaltPurchase(const Walker& w) {
+    return w.Ledger().budget >= SaltPrice ? Make(OpKind::BuySalt) : TowardCheat(w);
+}
+
+// Toward a budget of exactly `target`, spending on worms while they fit, else on salt (which
+// would pile up for the dryings to use); nothing once there. The caller checks that the
+// difference is a multiple of 5 $.
+std::optional<Op> TowardBudget(const Walker& w, std::int64_t target) {
+    const Walker::Holdings h = w.Ledger();
+    const std::int64_t over = h.budget - target;
+    if (over == 0) {
+        return std::nullopt;
+    }
+    if (over < 0) {
+        return TowardCheat(w);
+    }
+    if (over % WormPrice != 0) {
+        return TowardFishSale(w);  // 5 $ more makes it whole tens
+    }
+    if (h.worms + WormsBought <= WormLimit) {
+        return Make(OpKind::BuyWorms);
+    }
+    if (over % SaltPrice == 0) {
+        return Make(OpKind::BuySalt);
+    }
+    return TowardFishSale(w);  // up to four sales make it whole kilograms of salt
+}
+
+}  // namespace
+
+std::optional<Op> TowardBoundary(const Walker& w, Boundary boundary, Side side) {
+    const Walker::Holdings h = w.Ledger();
+    // The one unit on the passing side, none on the refused one.
+    const std::int64_t one = side == Side::Passes ? 1 : 0;
+    switch (boundary) {
+        case Boundary::WormMoney:
+        case Boundary::SaltMoney: {
+            const bool worms = boundary == Boundary::WormMoney;
+            const std::int64_t price = worms ? WormPrice : SaltPrice;
+            const std::int64_t target = side == Side::Passes ? price : price - 5;
+            if ((h.budget - target) % 5 != 0 || h.budget - target > MaxSpend) {
+                return std::nullopt;
+            }
+            if (auto step = TowardBudget(w, target)) {
+                return step;
+            }
+            // With no room for ten worms the limit, not the money, would refuse.
+            if (worms && h.worms + WormsBought > WormLimit) {
+                return TowardFewerWorms(w);
+            }
+            return Make(worms ? OpKind::BuyWorms : OpKind::BuySalt);
+        }
+        case Boundary::WormLimit: {
+            const std::int64_t target = WormLimit - WormsBought + 1 - one;
+            if (h.worms < target) {
+                // The money for every purchase first, so that they make one run.
+                const std::int64_t purchases = (target - h.worms + WormsBought - 1) / WormsBought;
+                if (h.budget < WormPrice * (purchases + 1)) {
+                    return TowardCheat(w);
+                }
+                return Make(OpKind::BuyWorms);
+            }
+            if (h.worms > target) {
+                return TowardFewerWorms(w);
+            }
+            return h.budget >= WormPrice ? Make(OpKind::BuyWorms) : TowardCheat(w);
+        }
+        case Boundary::DryingSalt:
+            if (h.drying) {
+                return Make(OpKind::DryingTick);
+            }
+            if (h.saltTenths < one) {
+                return TowardSaltPurchase(w);
+            }
+            if (h.fish < 1) {
+                return TowardCatch(w);
+            }
+            return Make(OpKind::StartDrying);  // uses up a tenth, or, at the edge, visits it
+        case Boundary::DryingFish:
+            if (h.drying) {
+                return Make(OpKind::DryingTick);
+            }
+            if (h.saltTenths < 1) {
+                return TowardSaltPurchase(w);
+            }
+            if (h.fish != one) {
+                return h.fish < one ? TowardCatch(w) : TowardFishSale(w);
+            }
+            return Make(OpKind::StartDrying);
+        case Boundary::SaleFish:
+            if (h.fish != one) {
+                return h.fish < one ? TowardCatch(w) : TowardFishSale(w);
+            }
+            return h.fishShown != h.fish ? Make(OpKind::RefreshCounters) : Make(OpKind::SellFish);
+        case Boundary::SaleVobla:
+            if (h.vobla >= one) {
+                return Make(OpKind::SellVobla);  // sells the ones over, or visits the edge
+            }
+            if (h.drying) {
+                return Make(OpKind::DryingTick);
+            }
+            if (h.saltTenths < 1) {
+                return TowardSaltPurchase(w);
+            }
+            return h.fish < 1 ? TowardCatch(w) : Make(OpKind::StartDrying);
+    }
+    return std::nullopt;
+}
+
+Reduction Shrink(const Setup& setup, std::vector<Op> ops, const ExtraCheck& extra,
+                 std::chrono::steady_clock::time_point deadline, std::int64_t stepBudget) {
+    Reduction out;
+    std::int64_t steps = 0;
+    auto outOfTime = [&] {
+        return steps >= stepBudget || std::chrono::steady_clock::now() >= deadline;
+    };
+    // Plays seq[from, to) on `walker`; returns the index of the operation that broke, if any.
+    auto play = [&](Walker& walker, const std::vector<Op>& seq, std::size_t from,
+                    std::size_t to) -> std::optional<std::size_t> {
+        for (std::size_t i = from; i < to; ++i) {
+            ++steps;
+            if (walker.Step(seq[i])) {
+                return i;
             }
         }
-        if (chunk == 1 && !removed) {
-            break;
+        return std::nullopt;
+    };
+    const Walker fresh(setup, nullptr, extra);
+    // Whether `candidate` still fails, played on from `base`, which has played its first `from`
+    // operations already; a failing one is cut after its failing operation.
+    auto fails = [&](std::vector<Op>& candidate, const Walker& base, std::size_t from) {
+        ++out.replays;
+        Walker trial = base;
+        if (const auto at = play(trial, candidate, from, candidate.size())) {
+            candidate.resize(*at + 1);
+            return true;
         }
-        if (chunk > 1) {
-            chunk /= 2;
+        return false;
+    };
+    // The walk reports its first failing step, so the shortest failing prefix costs one replay.
+    if (!fails(ops, fresh, 0)) {
+        out.ops = std::move(ops);
+        return out;
+    }
+
+    // Most of a walk changes nothing (refusals, clicks beside the fish, ticks not due); the
+    // states it passes through stay the same without them.
+    {
+        Walker walker = fresh;
+        std::vector<Op> candidate;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            const GameState before = walker.State();
+            (void)play(walker, ops, i, i + 1);
+            if (i + 1 == ops.size() || ChangedFields(before, walker.State()) != 0) {
+                candidate.push_back(ops[i]);
+            }
+        }
+        if (candidate.size() < ops.size() && !outOfTime() && fails(candidate, fresh, 0)) {
+            ops = std::move(candidate);
         }
     }
-    return ops;
+    // Whole kinds of operation at once; the failing one stays.
+    for (int kind = 0; kind < OpKindCount && !outOfTime(); ++kind) {
+        std::vector<Op> candidate;
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            if (i + 1 == ops.size() || ops[i].kind != static_cast<OpKind>(kind)) {
+                candidate.push_back(ops[i]);
+            }
+        }
+        if (candidate.size() < ops.size() && fails(candidate, fresh, 0)) {
+            ops = std::move(candidate);
+        }
+    }
+    // A failure usually needs only the end of the walk: a long head that can go, by bisection
+    // (not necessarily the longest, since failing is not monotone in the head).
+    {
+        std::size_t kept = 0;  // dropping the first `kept` operations still fails
+        std::size_t lost = ops.size();
+        std::vector<Op> best;
+        while (lost - kept > 1 && !outOfTime()) {
+            const std::size_t mid = kept + (lost - kept) / 2;
+            std::vector<Op> candidate(ops.begin() + static_cast<std::ptrdiff_t>(mid), ops.end());
+            if (fails(candidate, fresh, 0)) {
+                kept = mid;
+                best = std::move(candidate);
+            } else {
+                lost = mid;
+            }
+        }
+        if (kept > 0) {
+            ops = std::move(best);
+        }
+    }
+    // Then chunks of halving size down to single operations, until none can go; each trial
+    // replays only what follows the head it keeps. Returns false when stopped first.
+    auto removeChunks = [&] {
+        std::size_t chunk = std::max<std::size_t>(ops.size() / 2, 1);
+        while (true) {
+            bool removed = false;
+            Walker base = fresh;  // has played ops[0, start)
+            for (std::size_t start = 0; start < ops.size();) {
+                if (outOfTime()) {
+                    return false;
+                }
+                const std::size_t end = std::min(ops.size(), start + chunk);
+                std::vector<Op> candidate(ops.begin(),
+                                          ops.begin() + static_cast<std::ptrdiff_t>(start));
+                candidate.insert(candidate.end(), ops.begin() + static_cast<std::ptrdiff_t>(end),
+                                 ops.end());
+                if (!candidate.empty() && fails(candidate, base, start)) {
+                    ops = std::move(candidate);
+                    removed = true;
+                } else {
+                    (void)play(base, ops, start, end);
+                    start = end;
+                }
+            }
+            if (chunk == 1 && !removed) {
+                return true;
+            }
+            chunk = std::max<std::size_t>(chunk / 2, 1);
+        }
+    };
+    // Operations that can only go together stay in a sequence where every single one is needed:
+    // a cheat and the purchases it paid for, or the fishing ticks after a catchable fish came
+    // up, each of which changes every later draw. A run of them can still go: of `positions`
+    // (ascending, never the failing operation), the ones from i to j, for each i the longest
+    // run first, or only the whole rest from i. Returns whether a run went.
+    auto removeRun = [&](const std::vector<std::size_t>& positions, std::size_t shortest,
+                         bool restOnly) {
+        Walker base = fresh;  // has played ops[0, positions[i])
+        std::size_t played = 0;
+        for (std::size_t i = 0; i + shortest <= positions.size(); ++i) {
+            (void)play(base, ops, played, positions[i]);
+            played = positions[i];
+            for (std::size_t j = positions.size(); j >= i + shortest; --j) {
+                if (outOfTime()) {
+                    return false;
+                }
+                std::vector<Op> candidate;
+                candidate.reserve(ops.size());
+                for (std::size_t k = 0, next = i; k < ops.size(); ++k) {
+                    if (next < j && positions[next] == k) {
+                        ++next;
+                    } else {
+                        candidate.push_back(ops[k]);
+                    }
+                }
+                if (fails(candidate, base, positions[i])) {
+                    ops = std::move(candidate);
+                    return true;
+                }
+                if (restOnly) {
+                    break;
+                }
+            }
+        }
+        return false;
+    };
+    // Where the operations of `kind` are, or all of them for none; the failing one left out.
+    auto positionsOf = [&](std::optional<OpKind> kind) {
+        std::vector<std::size_t> positions;
+        for (std::size_t k = 0; k + 1 < ops.size(); ++k) {
+            if (!kind || ops[k].kind == *kind) {
+                positions.push_back(k);
+            }
+        }
+        return positions;
+    };
+    auto removeMore = [&] {
+        for (int kind = 0; kind < OpKindCount; ++kind) {
+            if (removeRun(positionsOf(static_cast<OpKind>(kind)), 1, true)) {
+                return true;
+            }
+        }
+        for (int kind = 0; kind < OpKindCount; ++kind) {
+            if (removeRun(positionsOf(static_cast<OpKind>(kind)), 2, false)) {
+                return true;
+            }
+        }
+        return removeRun(positionsOf(std::nullopt), 2, false);
+    };
+    while (removeChunks()) {
+        out.minimal = true;
+        if (!removeMore()) {
+            break;
+        }
+        out.minimal = false;
+    }
+    out.ops = std::move(ops);
+    return out;
 }
 
 }  // namespace walk
