@@ -8,7 +8,8 @@
 #   screenshot.png, screenshot@2x.png                  the window as the player first sees it
 #   screenshot-fishing.png, screenshot-fishing@2x.png  the fourth tick of a fishing trip
 # and, for comparing by eye, build/screenshot-qt6ct-14pt.png: the opening under the qt6ct
-# desktop theme set to a 14-point serif font, which must look exactly like the plain one.
+# desktop theme set to a 14-point serif font, and build/screenshot-qt6ct-14pt-font-dpi-144.png,
+# the same with QT_FONT_DPI=144 and Qt's scaling off; both must look exactly like the plain one.
 # The game binary is build/app/klevunya unless KLEVUNYA_BIN names another, and the places of
 # the controls come from build/tools/layout/klevunya_layout_points unless KLEVUNYA_LAYOUT_POINTS
 # names another; build both first (cmake --build build).
@@ -116,18 +117,24 @@ style=Fusion
 fixed="DejaVu Sans Mono,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 general="DejaVu Serif,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1"
 CONF
-    game_env=(env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config")
-    start_game 1
-    capture build/screenshot-qt6ct-14pt.png
-    xsession_stop
-    game_env=(env)
-    if [[ "$(pixels build/screenshot-qt6ct-14pt.png 1 "0 0 672 520")" == \
-          "$(pixels "$out/screenshot.png" 1 "0 0 672 520")" ]]; then
-        echo "qt6ct at 14 points: build/screenshot-qt6ct-14pt.png, the same as the plain shot"
-    else
-        echo "qt6ct at 14 points: build/screenshot-qt6ct-14pt.png DIFFERS from $out/screenshot.png" >&2
-        return 1
-    fi
+    # Once as the theme sets it, once more with the font DPI raised and Qt's scaling off.
+    local name extra
+    for name in 14pt 14pt-font-dpi-144; do
+        extra=()
+        [[ "$name" == *font-dpi-144 ]] && extra=(QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0)
+        game_env=(env QT_QPA_PLATFORMTHEME=qt6ct XDG_CONFIG_HOME="$work/config" "${extra[@]}")
+        start_game 1
+        capture "build/screenshot-qt6ct-$name.png"
+        xsession_stop
+        game_env=(env)
+        if [[ "$(pixels "build/screenshot-qt6ct-$name.png" 1 "0 0 672 520")" == \
+              "$(pixels "$out/screenshot.png" 1 "0 0 672 520")" ]]; then
+            echo "qt6ct, $name: build/screenshot-qt6ct-$name.png, the same as the plain shot"
+        else
+            echo "qt6ct, $name: build/screenshot-qt6ct-$name.png DIFFERS from $out/screenshot.png" >&2
+            return 1
+        fi
+    done
 }
 
 shoot 1 ""

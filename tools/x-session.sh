@@ -50,7 +50,9 @@ xsession_start() {
     local fifo
     fifo=$(mktemp -u)
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$fifo" 2>/dev/null &
+    # -noreset: otherwise the server resets whenever its last client leaves, which drops the
+    # root window's properties (X resources set for the game) between two clients.
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
     xsession_track $!
     local number=
     # The read only keeps a server that never starts from hanging the caller.

@@ -14,6 +14,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QResource>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
 
@@ -65,6 +66,13 @@ void AddEmbeddedFont(const char* path) {
     } else {
         QFontDatabase::addApplicationFont(name);
     }
+}
+
+// The logical DPI that Qt turns point sizes into pixels with, on the screen the window opens on.
+double LogicalDpi() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen == nullptr ? DesignDpi : screen->logicalDotsPerInchY();
+    return dpi > 0 ? dpi : DesignDpi;
 }
 
 }  // namespace
@@ -139,7 +147,10 @@ QFont GameFont(std::string_view family, double points, bool bold) {
     // Mapped here, not through a font substitution: some systems have a face of the design
     // name (a bitmap one, without the sizes the tables ask for), and it would win.
     QFont font(family == DesignFamily ? QString::fromLatin1(StandInFamily) : ToQString(family));
-    font.setPointSizeF(points);
+    // The layout is in pixels. Desktops that raise the font DPI alone (Xft.dpi, QT_FONT_DPI
+    // with Qt's scaling off) would otherwise grow every text past its control; with Qt's
+    // scaling on, or at 96 dpi, the factor is 1 and the sizes are the table's exactly.
+    font.setPointSizeF(points * DesignDpi / LogicalDpi());
     font.setBold(bold);
     // Outlines fitted to the pixel grid only vertically, with their designed widths, as most
     // Linux desktops draw them; full hinting widens some captions enough to wrap them anew.

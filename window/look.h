@@ -16,7 +16,11 @@ inline constexpr const char* StandInFamily = "Liberation Sans";
 // Size of the application's default font.
 inline constexpr double DefaultPoints = 8;
 
-// A font of the tables: the design face is drawn with the stand-in, the same way everywhere.
+// The table's point sizes are points at this many dots per inch.
+inline constexpr double DesignDpi = 96;
+
+// A font of the tables: the design face is drawn with the stand-in, the same way everywhere,
+// and at the same size in layout pixels whatever the screen's logical DPI.
 QFont GameFont(std::string_view family, double points, bool bold);
 // The font of the controls whose table rows give none, and of the message box.
 QFont DefaultGameFont();

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Starts the real game binary under a bare virtual X display in a Russian locale and checks
-# what only its entry point decides: the opening looks exactly as the window set up by the
-# tests draws it (style, faces, palette; not the desktop's), and a drying writes the salt
-# left with the locale's decimal comma.
+# Starts the real game binary under a bare virtual X display and checks what only its entry
+# point decides: the opening looks exactly as the window set up by the tests draws it (style,
+# faces, palette; not the desktop's), also when the desktop raises the font DPI alone, and in
+# a Russian locale a drying writes the salt left with the decimal comma.
 # Usage: check_app.sh GAME_BINARY LAYOUT_POINTS REFERENCE_LOOK
 set -euo pipefail
 bin=$1 points=$2 reference=$3
@@ -33,19 +33,41 @@ xsession_points "$points" || fail "no layout"
 "$reference" "$work/opening.png" "$work/drying.png" "," >"$work/reference.log" 2>&1 ||
     { cat "$work/reference.log" >&2; fail "the reference pictures were not drawn"; }
 
-# A Russian locale: Qt reads its name from the environment, so it need not be installed.
-LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8 xsession_launch "$work/game.log" "$bin"
-xsession_wait_window 30 --pid "$xsession_game" || fail "no window"
-wid=$xsession_wid
 shoot() { import -window "$wid" "$1" 2>/dev/null; }
-# The first frame can take a moment after the window maps; the wait only guards a hang.
-for _ in $(seq 50); do
-    shoot "$work/game-opening.png"
-    [[ "$(differing "$work/game-opening.png" "$work/opening.png")" == 0 ]] && break
-    sleep 0.1
-done
-count=$(differing "$work/game-opening.png" "$work/opening.png")
-[[ "$count" == 0 ]] || fail "the opening differs from the window drawn in tests by $count pixels"
+# Starts the game with the environment given, waits for its window and checks that its first
+# frame is the reference opening; sets wid.
+open_and_compare() {
+    local what=$1
+    shift
+    xsession_launch "$work/game.log" env "$@" "$bin"
+    xsession_wait_window 30 --pid "$xsession_game" || fail "no window ($what)"
+    wid=$xsession_wid
+    # The first frame can take a moment after the window maps; the wait only guards a hang.
+    local count=
+    for _ in $(seq 50); do
+        shoot "$work/game-opening.png"
+        count=$(differing "$work/game-opening.png" "$work/opening.png")
+        [[ "$count" == 0 ]] && return 0
+        sleep 0.1
+    done
+    fail "the opening $what differs from the window drawn in tests by $count pixels"
+}
+close_game() {
+    kill "$xsession_game"
+    wait "$xsession_game" 2>/dev/null || true
+}
+
+# Desktops that raise the font DPI alone, with Qt's scaling off, change nothing: the layout
+# is in pixels and so are the texts.
+open_and_compare "with QT_FONT_DPI=144 and no scaling" QT_FONT_DPI=144 QT_ENABLE_HIGHDPI_SCALING=0
+close_game
+xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	120"
+open_and_compare "with Xft.dpi 120 and no scaling" QT_ENABLE_HIGHDPI_SCALING=0
+close_game
+xprop -root -remove RESOURCE_MANAGER
+
+# A Russian locale: Qt reads its name from the environment, so it need not be installed.
+open_and_compare "in a Russian locale" LC_ALL=ru_RU.UTF-8 LANG=ru_RU.UTF-8
 
 click() { xdotool mousemove --window "$wid" $1 click 1; }
 # The draws repeat on every run, and a catchable fish is up within the first second.
