@@ -22,9 +22,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${WebSiteAddress}/klevunya/")
 # Dependencies are read off the libraries the binary really links (needs dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not linked, but wanted: the opener the web-site button hands its address to. The font is
-# embedded in the binary.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# Not linked, but wanted: the opener the web-site button hands its address to, and Qt's
+# Wayland plugin, without which the game runs through XWayland on a Wayland desktop. The font
+# is embedded in the binary.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils, qt6-wayland")
 
 # The machine-readable copyright file and the changelog, where Debian wants them. The
 # embedded font's copyright and licence are taken from its own Debian package.

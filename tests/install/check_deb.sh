@@ -30,6 +30,8 @@ fields=(
     "Maintainer ^[^<]+<[^@>]+@[^>]+>$"
     "Depends (^|, )libqt6widgets6( |,|$)"
     "Depends (^|, )libc6( |,|$)"
+    "Recommends (^|, )qt6-wayland( |,|$)"
+    "Recommends (^|, )xdg-utils( |,|$)"
     "Description ^[a-z].+"
 )
 for row in "${fields[@]}"; do

@@ -117,6 +117,11 @@ check_exec() {
     fi
     [[ -n "$program" && -f "$bin_dir/$program" && -x "$bin_dir/$program" ]] ||
         fail "Exec=$exec names no executable in $bin_dir"
+    # An installed program finds its libraries where the system keeps them: a search path
+    # such as $ORIGIN/../lib would prefer whatever lies beside an install in ~/.local.
+    local paths
+    paths=$(readelf -d "$bin_dir/$program" 2>/dev/null | grep -E '\((RPATH|RUNPATH)\)' || true)
+    [[ -z "$paths" ]] || fail "$program carries a library search path: $paths"
     grep -qF "<binary>$program</binary>" "$data/metainfo/$id.metainfo.xml" ||
         fail "metainfo does not provide the binary $program"
 }
