@@ -57,6 +57,8 @@ constexpr bool IsSquareDrawing(std::span<const std::string_view> rows) {
     return true;
 }
 
+// Each size row by row, in the letters of Inks: o outline, w body, s belly, k eye, r gill,
+// mouth and tail seam, t and a bubbles.
 constexpr std::string_view Drawn16[] = {
     "................", ".tt......a......", "twat..aa........", "taat..aa........",
     ".tt.............", "......ooo......o", ".....owwwo....oo", "...oowwwwwo..owo",
