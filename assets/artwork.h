@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The facts of the game's six pictures in one table, read by the game, its artwork generator
-// and its tests, and the resource paths of its font.
+// and its tests, the small sizes of its window icon, and the resource paths of its font.
 #pragma once
 
 #include <cstddef>
@@ -74,6 +74,49 @@ inline constexpr const Picture& BlueGreenFishPicture = Pictures[2];
 inline constexpr const Picture& ReefPicture = Pictures[3];
 inline constexpr const Picture& FishIconPicture = Pictures[4];
 inline constexpr const Picture& HookIconPicture = Pictures[5];
+
+// The fish icon drawn pixel by pixel for one of the small sizes a desktop shows a program's
+// icon at (title bars, task bars, menus), where the 48-pixel picture scaled down would blur.
+struct SmallIcon {
+    int size;  // width and height, in pixels
+    char path[Picture::PathCapacity];
+
+    // The name of the file in assets/.
+    constexpr const char* fileName() const { return path + ResourceFolder.size(); }
+};
+
+// The icon whose file is "<stem>-<size>.png".
+consteval SmallIcon MakeSmallIcon(std::string_view stem, int size) {
+    SmallIcon icon{};
+    icon.size = size;
+    std::size_t n = 0;
+    for (std::string_view part : {ResourceFolder, stem, std::string_view("-")}) {
+        for (char c : part) {
+            icon.path[n++] = c;
+        }
+    }
+    char digits[4]{};
+    int count = 0;
+    for (int rest = size; rest > 0; rest /= 10) {
+        digits[count++] = char('0' + rest % 10);
+    }
+    while (count > 0) {
+        icon.path[n++] = digits[--count];
+    }
+    for (char c : std::string_view(".png")) {
+        icon.path[n++] = c;
+    }
+    icon.path[n] = '\0';
+    return icon;
+}
+
+// Smallest first; the window icon offers them beside the fish icon's 48 and 96 pixels.
+inline constexpr SmallIcon SmallFishIcons[] = {
+    MakeSmallIcon("fish-icon", 16),
+    MakeSmallIcon("fish-icon", 20),
+    MakeSmallIcon("fish-icon", 24),
+    MakeSmallIcon("fish-icon", 32),
+};
 
 // The two faces of the font every text is laid out in.
 inline constexpr const char* SansRegular = ":/fonts/LiberationSans-Regular.ttf";

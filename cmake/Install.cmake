@@ -40,8 +40,12 @@ if(TARGET klevunya)
     install(FILES ${KLEVUNYA_DESKTOP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${KLEVUNYA_METAINFO_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-    # Each icon size the artwork provides, as "<hicolor size folder>=<picture>".
+    # Each icon size the artwork provides, as "<hicolor size folder>=<picture>". The theme has
+    # no 20-pixel folder; that drawing serves Windows at 125 %.
     set(_klevunya_icons
+        "16x16=fish-icon-16.png"
+        "24x24=fish-icon-24.png"
+        "32x32=fish-icon-32.png"
         "48x48=fish-icon.png"
         "96x96=fish-icon@2x.png"
         "256x256=fish-icon-256.png")
@@ -49,10 +53,11 @@ if(TARGET klevunya)
         string(REPLACE "=" ";" entry "${entry}")
         list(GET entry 0 size)
         list(GET entry 1 picture)
-        # The 48-pixel icon is the window's own and must be there; the larger ones are
-        # looked for when installing, so artwork added later needs no reconfigure.
+        # The window's own icons, drawn for each size up to 48 pixels, must be there; the
+        # larger ones are looked for when installing, so artwork added later needs no
+        # reconfigure.
         set(optional OPTIONAL)
-        if(size STREQUAL "48x48")
+        if(size MATCHES "^(16x16|24x24|32x32|48x48)$")
             set(optional)
         endif()
         install(FILES ${PROJECT_SOURCE_DIR}/assets/${picture} ${optional}

@@ -10,9 +10,12 @@
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QList>
+#include <QSize>
 #include <QStringList>
 #include <QStyle>
 #include <QTest>
@@ -466,6 +469,35 @@ TEST_F(WindowTest, CursorsAreTheHookTheFishAndTheDefaults) {
     EXPECT_EQ(Control("Text1")->cursor().shape(), Qt::IBeamCursor);
     EXPECT_FALSE(QApplication::windowIcon().isNull());
     EXPECT_FALSE(w().windowIcon().isNull());
+}
+
+// Title bars, task bars and switchers ask the window icon for small sizes. Each size it offers
+// is a drawing of its own, given out as drawn, so none of them is a larger picture scaled down
+// into a blur.
+TEST_F(WindowTest, WindowIconOffersEachDrawnSizeAsDrawn) {
+    struct Drawn {
+        int size;
+        const char* path;
+    };
+    std::vector<Drawn> drawn;
+    for (const assets::SmallIcon& small : assets::SmallFishIcons) {
+        drawn.push_back({small.size, small.path});
+    }
+    drawn.push_back({assets::FishIconPicture.width, assets::FishIconPicture.path});
+    drawn.push_back({2 * assets::FishIconPicture.width, assets::FishIconPicture.doubleSizePath});
+
+    const QIcon icon = w().windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const Drawn& d : drawn) {
+        const QSize size(d.size, d.size);
+        EXPECT_TRUE(sizes.contains(size)) << d.size << " px not offered";
+        const QImage picture = QImage(QString::fromLatin1(d.path));
+        ASSERT_FALSE(picture.isNull()) << d.path;
+        // At a device pixel ratio of 1, whatever the screen, so the size asked is the size drawn.
+        EXPECT_EQ(icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32),
+                  picture.convertToFormat(QImage::Format_ARGB32))
+            << d.size << " px is not the drawing " << d.path;
+    }
 }
 
 // What a screen reader finds: the window by its caption, each number tied to its caption,

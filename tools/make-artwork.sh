@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Rebuilds the artwork generator and regenerates every picture in assets/, writing
-# BUILD-DIR/contact-sheet.png for reviewing the result.
-# With --check it writes nothing in assets/: it draws into a scratch folder and fails unless
-# every picture equals the committed one byte for byte. BUILD-DIR defaults to build-art; a new
+# Rebuilds the artwork generator and regenerates every picture in assets/ and the sheet of
+# the small icons, docs/icon-small-sizes.png, writing BUILD-DIR/contact-sheet.png for reviewing
+# the result.
+# With --check it writes nothing in assets/ or docs/: it draws into a scratch folder and fails
+# unless every picture equals the committed one byte for byte. BUILD-DIR defaults to build-art; a new
 # one is configured with the compiler in $CXX, so
 #   CXX=clang++ tools/make-artwork.sh --check build-art-clang
 # checks that clang++ draws the same pictures as the g++ that drew the committed ones.
@@ -31,23 +32,26 @@ elif ! grep -qx 'KLEVUNYA_ARTWORK:BOOL=ON' "$build/CMakeCache.txt"; then
 fi
 cmake --build "$build" --target klevunya_artwork
 generator="$build/tools/artwork/klevunya_artwork"
+icon_sheet=docs/icon-small-sizes.png
 if ! $check; then
-    "$generator" assets "$build/contact-sheet.png"
-    echo "Pictures written to assets/; contact sheet: $build/contact-sheet.png"
+    "$generator" assets "$build/contact-sheet.png" "$icon_sheet"
+    echo "Pictures written to assets/ and $icon_sheet; contact sheet: $build/contact-sheet.png"
     exit 0
 fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-"$generator" "$scratch" "$scratch/contact-sheet.png"
-rm "$scratch/contact-sheet.png"
+mkdir "$scratch/assets"
+"$generator" "$scratch/assets" "$scratch/contact-sheet.png" "$scratch/${icon_sheet##*/}"
 differ=0
 count=0
-for drawn in "$scratch"/*; do
+for drawn in "$scratch"/assets/* "$scratch/${icon_sheet##*/}"; do
     name=${drawn##*/}
+    committed=assets/$name
+    [[ "$name" == "${icon_sheet##*/}" ]] && committed=$icon_sheet
     count=$((count + 1))
-    if ! cmp -s "$drawn" "assets/$name"; then
-        echo "differs from the committed picture: assets/$name" >&2
+    if ! cmp -s "$drawn" "$committed"; then
+        echo "differs from the committed picture: $committed" >&2
         differ=1
     fi
 done

@@ -9,9 +9,11 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResource>
 #include <QScreen>
@@ -83,8 +85,20 @@ void SetUpApplication(QApplication& app) {
     // Wayland matches the window to its desktop entry and icon by this id.
     QApplication::setDesktopFileName(QStringLiteral(KLEVUNYA_APP_ID));
 
-    QIcon icon(QString::fromLatin1(assets::FishIconPicture.path));
-    icon.addFile(QString::fromLatin1(assets::FishIconPicture.doubleSizePath));
+    // Every size drawn, so title bar, task bar and switcher each get a drawing made for their
+    // size rather than a larger one scaled down. Each counts at its own pixel size: read from
+    // an "@2x" name the 96-pixel one would stand for 48 only, and never be given out at 96.
+    QIcon icon;
+    auto add = [&](const char* path) {
+        QImage image(QString::fromLatin1(path));
+        image.setDevicePixelRatio(1.0);
+        icon.addPixmap(QPixmap::fromImage(image));
+    };
+    for (const assets::SmallIcon& small : assets::SmallFishIcons) {
+        add(small.path);
+    }
+    add(assets::FishIconPicture.path);
+    add(assets::FishIconPicture.doubleSizePath);
     QApplication::setWindowIcon(icon);
 
     // The style first: setting it resets the palette to the style's own.

@@ -36,7 +36,8 @@ function(klevunya_web_page target title)
     set(KLEVUNYA_PAGE_MODULE "${target}")
     configure_file(${KLEVUNYA_WEB_DIR}/index.html.in ${dir}/index.html @ONLY)
     configure_file(${QT6_INSTALL_PREFIX}/plugins/platforms/qtloader.js ${dir}/qtloader.js COPYONLY)
-    foreach(icon fish-icon.png fish-icon@2x.png)
+    # The tab shows the 16-pixel drawing, or the 32-pixel one on a double-density screen.
+    foreach(icon fish-icon-16.png fish-icon-32.png fish-icon.png fish-icon@2x.png)
         configure_file(${PROJECT_SOURCE_DIR}/assets/${icon} ${dir}/${icon} COPYONLY)
     endforeach()
 endfunction()
@@ -64,7 +65,8 @@ function(klevunya_web_edition target)
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${licences}
         COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/qtloader.js
-            ${page}/fish-icon.png ${page}/fish-icon@2x.png
+            ${page}/fish-icon-16.png ${page}/fish-icon-32.png ${page}/fish-icon.png
+            ${page}/fish-icon@2x.png
             $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm ${dist}/
         COMMAND ${CMAKE_COMMAND} -E copy ${KLEVUNYA_WEB_DIR}/NOTICES.txt ${dist}/
         COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt

@@ -55,7 +55,8 @@ function(klevunya_windows_edition target)
     configure_file(${here}/klevunya.manifest.in ${KLEVUNYA_MANIFEST_FILE} @ONLY)
     configure_file(${here}/klevunya.rc.in ${out}/klevunya.rc @ONLY)
     target_sources(${target} PRIVATE ${out}/klevunya.rc)
-    set_property(SOURCE ${out}/klevunya.rc APPEND PROPERTY
+    # Set where the target is made (app/), or a redrawn icon would not rebuild the program.
+    set_property(SOURCE ${out}/klevunya.rc TARGET_DIRECTORY ${target} APPEND PROPERTY
         OBJECT_DEPENDS ${KLEVUNYA_ICON_FILE} ${KLEVUNYA_MANIFEST_FILE})
 
     # What ships beside the program: the game's licence, and that of the embedded font,

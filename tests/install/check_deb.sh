@@ -53,7 +53,8 @@ expected=(
     "usr/share/doc/klevunya/copyright"
     "usr/share/doc/klevunya/changelog.gz"
 )
-for pair in "48x48 fish-icon.png" "96x96 fish-icon@2x.png" "256x256 fish-icon-256.png"; do
+for pair in "16x16 fish-icon-16.png" "24x24 fish-icon-24.png" "32x32 fish-icon-32.png" \
+    "48x48 fish-icon.png" "96x96 fish-icon@2x.png" "256x256 fish-icon-256.png"; do
     read -r folder picture <<<"$pair"
     [[ -f "$assets/$picture" ]] && expected+=("usr/share/icons/hicolor/$folder/apps/$id.png")
 done

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the game into a scratch prefix, starts the binary the desktop entry names under a
-# virtual X display, and checks that its window's class is the entry's StartupWMClass.
+# virtual X display, and checks that its window's class is the entry's StartupWMClass and that
+# its icon reaches the window manager at every size drawn for it.
 # Usage: check_wm_class.sh BUILD_DIR SCRATCH_DIR APP_ID
 set -euo pipefail
 build=$1 scratch=$2 id=$3
@@ -33,5 +34,25 @@ line=$(xprop -id "$wid" WM_CLASS)
     fail "unexpected WM_CLASS property: $line"
 [[ "${BASH_REMATCH[2]:-}" == "$wm_class" ]] ||
     fail "window class is '${BASH_REMATCH[2]:-}', the desktop entry says StartupWMClass=$wm_class"
+
+# _NET_WM_ICON = width, height, that many ARGB pixels, and so on for each size. Title bars and
+# task bars pick from these, so each drawn size must be there as drawn: a drawing has a handful
+# of colours, a larger icon scaled down dozens.
+read -r -a words < <(xprop -id "$wid" -notype 32c _NET_WM_ICON | sed 's/^[^=]*= *//; s/,//g')
+sizes=()
+colours=
+i=0
+while ((i + 1 < ${#words[@]})); do
+    w=${words[i]} h=${words[i + 1]}
+    sizes+=("${w}x$h")
+    if ((w == 16)); then
+        colours=$(printf '%s\n' "${words[@]:i+2:w*h}" | sort -u | wc -l)
+    fi
+    i=$((i + 2 + w * h))
+done
+[[ "${sizes[*]}" == "16x16 20x20 24x24 32x32 48x48 96x96" ]] ||
+    fail "the window offers its icon at '${sizes[*]}', not at each drawn size"
+[[ -n "$colours" ]] && ((colours <= 9)) ||
+    fail "the 16-pixel window icon has ${colours:-no} colours: not the drawing"
 
 finish

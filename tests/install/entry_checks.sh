@@ -78,6 +78,9 @@ check_icons() {
 
     # size folder, pixel size, source picture, whether the picture must exist
     local table=(
+        "16x16 16 fish-icon-16.png required"
+        "24x24 24 fish-icon-24.png required"
+        "32x32 32 fish-icon-32.png required"
         "48x48 48 fish-icon.png required"
         "96x96 96 fish-icon@2x.png optional"
         "256x256 256 fish-icon-256.png optional"
@@ -99,6 +102,19 @@ check_icons() {
         [[ "$(png_size "$installed")" == "$px $px" ]] ||
             fail "$installed is '$(png_size "$installed")' pixels, not $px x $px"
     done
+
+    # A desktop looks only in the folders the theme lists, so an icon anywhere else is dead.
+    local index=/usr/share/icons/hicolor/index.theme folders found
+    if [[ ! -f "$index" ]]; then
+        fail "no $index to check the icon folders against (install hicolor-icon-theme)"
+        return 0
+    fi
+    folders=",$(sed -n 's/^Directories=//p' "$index"),"
+    while IFS= read -r found; do
+        found=${found#"$data/icons/hicolor/"}
+        found=${found%/*}
+        [[ "$folders" == *",$found,"* ]] || fail "hicolor has no folder $found for $icon.png"
+    done < <(find "$data/icons/hicolor" -name "$icon.png" 2>/dev/null)
 }
 
 # Checks that Exec= of the desktop entry under DATA_DIR starts the binary installed in

@@ -28,11 +28,18 @@ QImage Reef(int scale);
 QImage FishIcon(int scale);
 // Smooth full-colour rendering of the same fish icon design at any square size.
 QImage FishIconSmooth(int size);
+// The fish icon placed pixel by pixel for one of the sizes of assets::SmallFishIcons, with a
+// dark outline; paletted with transparency.
+QImage SmallFishIcon(int size);
+// The small fish icons blown up eight times without smoothing, then at their real size beside
+// the 48-pixel icon, on a light, a dark and the reef's blue ground.
+QImage SmallFishIconSheet(const std::vector<QImage>& icons, const QImage& fishIcon);
 // 16-colour yellow and black fishing hook whose point lies on the cursor hot spot.
 QImage HookIcon(int scale);
 
-// Gathers DIR's fish icon files at natural, double and large size, with smaller sizes scaled
-// from the largest, into DIR/fish-icon.ico for the Windows program.
+// Gathers DIR's fish icon files, the small drawn ones, the natural, double and large size,
+// with the sizes between scaled from the largest, into DIR/fish-icon.ico for the Windows
+// program.
 void SaveWindowsIcon(const QString& dir);
 
 // One embedded picture as drawn at one scale.

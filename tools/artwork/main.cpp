@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Regenerates the game's pictures into a folder and writes a contact sheet for review.
+// Regenerates the game's pictures into a folder and writes a contact sheet for review, and the
+// sheet of the small icons that is kept with the documentation.
 #include <QGuiApplication>
 #include <QString>
 #include <cstdio>
@@ -35,8 +36,8 @@ static_assert(std::size(Recipes) == std::size(assets::Pictures), "a picture has 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s ASSETS-DIR CONTACT-SHEET.png\n", argv[0]);
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s ASSETS-DIR CONTACT-SHEET.png ICON-SHEET.png\n", argv[0]);
         return 2;
     }
     // Only the contact sheet's captions need fonts; no display is ever opened.
@@ -54,10 +55,18 @@ int main(int argc, char** argv) {
             drawings.push_back({&picture, scale, image});
         }
     }
+    std::vector<QImage> smallIcons;
+    for (const assets::SmallIcon& icon : assets::SmallFishIcons) {
+        smallIcons.push_back(art::SmallFishIcon(icon.size));
+        art::SavePng(smallIcons.back(), dir + icon.fileName());
+    }
     const QImage large = art::FishIconSmooth(art::LargeFishIconSize);
     art::SavePng(art::StraightAlpha(large), dir + art::LargeFishIconFile);
     art::SaveWindowsIcon(dir);
 
     art::SavePng(art::ContactSheet(drawings, large), QString::fromLocal8Bit(argv[2]));
+    art::SavePng(
+        art::SmallFishIconSheet(smallIcons, art::Find(drawings, assets::FishIconPicture, 1)),
+        QString::fromLocal8Bit(argv[3]));
     return 0;
 }

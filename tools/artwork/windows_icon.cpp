@@ -56,19 +56,32 @@ void SaveWindowsIcon(const QString& dir) {
         int size;
         QByteArray png;
     };
-    // The sizes drawn for the game are taken byte for byte; Windows asks for the others
-    // (menus, lists, tiles at 125 to 200 %), smooth-scaled from the largest.
-    const QByteArray big = ReadOrDie(dir + LargeFishIconFile);
-    const QImage bigImage = QImage::fromData(big).convertToFormat(QImage::Format_ARGB32);
+    // Windows reads a PNG image in an icon only as 32-bit ARGB, so the paletted drawings are
+    // written out again in that form, pixel for pixel.
+    auto taken = [&](int size, const char* file) {
+        const QImage image = QImage::fromData(ReadOrDie(dir + file));
+        if (image.size() != QSize(size, size)) {
+            std::fprintf(stderr, "%s is not %d x %d pixels\n", file, size, size);
+            std::exit(1);
+        }
+        return Entry{size, PngOf(image.convertToFormat(QImage::Format_ARGB32))};
+    };
     std::vector<Entry> entries;
-    for (int size : {16, 20, 24, 32, 40, 64, 128}) {
-        entries.push_back({size, PngOf(bigImage.scaled(size, size, Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation))});
+    for (const assets::SmallIcon& icon : assets::SmallFishIcons) {
+        entries.push_back(taken(icon.size, icon.fileName()));
     }
     const assets::Picture& icon = assets::FishIconPicture;
-    entries.push_back({icon.width, ReadOrDie(dir + icon.fileName())});
-    entries.push_back({2 * icon.width, ReadOrDie(dir + icon.doubleSizeFileName())});
-    entries.push_back({LargeFishIconSize, big});
+    entries.push_back(taken(icon.width, icon.fileName()));
+    entries.push_back(taken(2 * icon.width, icon.doubleSizeFileName()));
+    entries.push_back(taken(LargeFishIconSize, LargeFishIconFile));
+    // The sizes between, which Windows asks for at 125 % and in large lists and tiles, are
+    // smooth-scaled from the largest, whose smooth style they share.
+    const QImage big =
+        QImage::fromData(ReadOrDie(dir + LargeFishIconFile)).convertToFormat(QImage::Format_ARGB32);
+    for (int size : {40, 64, 128}) {
+        entries.push_back(
+            {size, PngOf(big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))});
+    }
     std::sort(entries.begin(), entries.end(),
               [](const Entry& a, const Entry& b) { return a.size < b.size; });
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -75,6 +76,44 @@ TEST_F(ResourcesTest, ProgramIconHoldsEverySizeFrom16To256) {
     if (icon != nullptr) {
         DestroyIcon(icon);
     }
+}
+
+// The title bar and task bar ask for the icon at 16 and 32 pixels at 100 %, 20 at 125 % and
+// 24 at 150 %. Each of these comes out of Windows' own loading as the drawing made for it, in
+// a handful of colours; a larger image scaled down would bring dozens.
+TEST_F(ResourcesTest, SmallIconSizesLoadAsDrawn) {
+    HDC dc = CreateCompatibleDC(nullptr);
+    ASSERT_NE(dc, nullptr);
+    for (int size : {16, 20, 24, 32}) {
+        HICON icon = static_cast<HICON>(
+            LoadImageW(module_, MAKEINTRESOURCEW(1), IMAGE_ICON, size, size, LR_DEFAULTCOLOR));
+        ASSERT_NE(icon, nullptr) << size << " px";
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info)) << size << " px";
+        BITMAP bitmap{};
+        GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+        EXPECT_EQ(bitmap.bmWidth, size);
+        EXPECT_EQ(bitmap.bmHeight, size);
+
+        BITMAPINFO format{};
+        format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        format.bmiHeader.biWidth = size;
+        format.bmiHeader.biHeight = -size;  // top row first
+        format.bmiHeader.biPlanes = 1;
+        format.bmiHeader.biBitCount = 32;
+        format.bmiHeader.biCompression = BI_RGB;
+        std::vector<std::uint32_t> pixels(std::size_t(size) * size);
+        const int rows =
+            GetDIBits(dc, info.hbmColor, 0, UINT(size), pixels.data(), &format, DIB_RGB_COLORS);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+        ASSERT_EQ(rows, size) << size << " px";
+        const std::set<std::uint32_t> colours(pixels.begin(), pixels.end());
+        EXPECT_LE(colours.size(), 8u) << size << " px: scaled rather than drawn";
+        EXPECT_GE(colours.size(), 4u) << size << " px";
+    }
+    DeleteDC(dc);
 }
 
 TEST_F(ResourcesTest, VersionInformationNamesTheProduct) {
