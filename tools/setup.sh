@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian packages listed in tools/debian-packages.txt, or in the package lists
-# given as arguments, that are missing.
+# Installs the Debian packages listed in tools/debian-packages-play.txt and
+# tools/debian-packages.txt (what the game and every test need), or in the package lists given
+# as arguments, that are missing.
 # With --keep-installed first, it installs them without upgrading any package already on the
 # system: what apt would upgrade is held at its installed version, and if that cannot be done
 # it stops and says which packages it would have upgraded (KLEVUNYA_ALLOW_UPGRADES=1 allows it).
@@ -14,7 +15,7 @@ if [[ "${1:-}" == "--keep-installed" ]]; then
     shift
 fi
 lists=("$@")
-[[ ${#lists[@]} -gt 0 ]] || lists=("$here/debian-packages.txt")
+[[ ${#lists[@]} -gt 0 ]] || lists=("$here/debian-packages-play.txt" "$here/debian-packages.txt")
 
 mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "${lists[@]}" | sort -u)
 missing=()

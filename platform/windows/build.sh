@@ -9,7 +9,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 here="$root/platform/windows"
 cd "$root"
 
-tools/setup.sh tools/debian-packages.txt "$here/debian-packages.txt"
+tools/setup.sh tools/debian-packages-play.txt tools/debian-packages.txt "$here/debian-packages.txt"
 qt="$("$here/build-qt.sh")"
 
 build="${KLEVUNYA_WINDOWS_BUILD:-$root/build-windows}"
