@@ -53,7 +53,7 @@ export PATH="$work/bin:$PATH"
 px() { echo $(( ($1 * dpi + 48) / 96 )); }
 
 xsession_points "$points" "$wine_run" || fail "no layout places from $points"
-xsession_launch "$work/game.log" "$wine_run" "$exe"
+xsession_launch "$work/game.log" "$wine_run" "$exe" || fail "the game was not started"
 game=$xsession_game
 expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
 # The waits only keep a broken program from hanging the test; no timing is checked.
