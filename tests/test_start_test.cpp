@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What every program that runs the game window starts with: Qt's warnings made fatal, the
-// offscreen platform's notices excepted, and a runtime folder of its own.
+// platforms' notices excepted, and a runtime folder of its own.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -35,7 +35,7 @@ struct FatalCase {
     const char* shown;  // what the dying program writes
 };
 
-// The notices' words count only as the plain warnings the platform gives.
+// The notices' words count only whole, of their type and category, on their platform.
 TEST_F(QtMessages, AnyOtherWarningEndsAFatalProgramAndIsShown) {
     const FatalCase cases[] = {
         {"warning", [] { qWarning("The fish took the hook twice"); }, "took the hook twice"},
@@ -44,6 +44,14 @@ TEST_F(QtMessages, AnyOtherWarningEndsAFatalProgramAndIsShown) {
          "support raise"},
         {"notice's words in a category",
          [] { qCWarning(pond, "This plugin does not support raise()"); }, "support raise"},
+        {"more than a notice's words",
+         [] { qWarning("This plugin does not support raise() in time"); }, "in time"},
+        {"another platform's notice",
+         [] {
+             qCritical(
+                 "EnableNonClientDpiScaling() failed for HWND 0x1f (120) (Call not implemented.)");
+         },
+         "EnableNonClientDpiScaling"},
     };
     for (const FatalCase& c : cases) {
         SCOPED_TRACE(c.name);

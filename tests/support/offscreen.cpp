@@ -37,11 +37,25 @@ OffscreenApplication::Start::Start() {
         }
     }
 #endif
+#ifdef Q_OS_WIN
+    // The offscreen platform reads fonts from a folder beside Qt, and warns when there is
+    // none, as in a static Qt; the game brings its own face, so an empty folder will do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR")) {
+        fonts_ = std::make_unique<QTemporaryDir>(QDir::tempPath() +
+                                                 QStringLiteral("/klevunya-fonts-XXXXXX"));
+        if (fonts_->isValid()) {
+            qputenv("QT_QPA_FONTDIR", QFile::encodeName(fonts_->path()));
+        }
+    }
+#endif
 }
 
 OffscreenApplication::Start::~Start() {
     if (runtime_ != nullptr && runtime_->isValid()) {
         qunsetenv("XDG_RUNTIME_DIR");
+    }
+    if (fonts_ != nullptr && fonts_->isValid()) {
+        qunsetenv("QT_QPA_FONTDIR");
     }
 }
 

@@ -15,9 +15,9 @@ namespace test_support {
 void PreferOffscreenPlatform();
 
 // A QApplication on the offscreen platform (unless another is asked for) with the game's look,
-// Qt's messages checked (qt_messages.h) and, on Unix, a private runtime folder of its own
-// when none is given. A program that needs more set up first, a message handler for
-// instance, does it before constructing one.
+// Qt's messages checked (qt_messages.h) and the folders Qt looks for when none is given: on
+// Unix a private runtime folder, on Windows an empty font folder. A program that needs more set up
+// first, a message handler for instance, does it before constructing one.
 class OffscreenApplication {
   public:
     // `argc` and `argv` must outlive the application, as for QApplication.
@@ -36,6 +36,7 @@ class OffscreenApplication {
 
       private:
         std::unique_ptr<QTemporaryDir> runtime_;
+        std::unique_ptr<QTemporaryDir> fonts_;
     };
 
     Start start_;

@@ -5,14 +5,16 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
-#include <algorithm>
 #include <atomic>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <vector>
 
 namespace test_support {
 namespace {
@@ -20,27 +22,59 @@ namespace {
 std::atomic<bool> fatal{false};
 QtMessageHandler shown = nullptr;
 
-// What the offscreen platform says where QPlatformWindow's defaults, which it keeps, do
-// nothing: every message box sets its size hints once shown, and a box opened over another is
-// raised. A real window system does both silently, so the exact words, on that platform only,
-// are let through; any other message is the game's or the test's to answer for.
-constexpr const char* kOffscreenNotices[] = {
-    "This plugin does not support propagateSizeHints()",
-    "This plugin does not support raise()",
+// A message that a platform gives where it cannot do what was asked and leaves it undone or
+// does it another way: its type, its platform (none where the category is the platform's
+// own), its category and its whole text, as a pattern.
+struct Notice {
+    QtMsgType type;
+    const char* platform;
+    const char* category;
+    const char* pattern;
 };
 
-bool IsOffscreenNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type != QtWarningMsg ||
-        (context.category != nullptr && std::strcmp(context.category, "default") != 0) ||
-        QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        return false;
+// The offscreen platform keeps QPlatformWindow's defaults for size hints and raising, which
+// do nothing but say so: every message box sets its size hints once shown, and a box opened
+// over another is raised.
+// Wine 8 has no per-monitor v2 DPI awareness. Qt asks for it, says that it failed and takes
+// the older per-monitor awareness, under which it asks Windows to scale each top-level
+// window's frame, which Wine has not implemented either. On Windows itself the game's
+// manifest has set v2 already, and Qt asks for neither.
+// Only these messages are let through; any other is the game's or the test's to answer for.
+constexpr Notice kNotices[] = {
+    {QtWarningMsg, "offscreen", "default",
+     R"(This plugin does not support propagateSizeHints\(\))"},
+    {QtWarningMsg, "offscreen", "default", R"(This plugin does not support raise\(\))"},
+    {QtWarningMsg, nullptr, "qt.qpa.windows",
+     R"(SetProcessDpiAwarenessContext\(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2\) )"
+     R"(failed: COM error 0x57  \(Invalid parameter\.\))"},
+    {QtCriticalMsg, "windows", "default",
+     R"(EnableNonClientDpiScaling\(\) failed for HWND 0x[0-9a-f]+ \(120\) )"
+     R"(\(Call not implemented\.\))"},
+};
+
+bool IsNotice(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> compiled;
+        for (const Notice& notice : kNotices) {
+            compiled.emplace_back(QRegularExpression::anchoredPattern(notice.pattern));
+        }
+        return compiled;
+    }();
+    const char* category = context.category != nullptr ? context.category : "default";
+    const QString platform = QGuiApplication::platformName();
+    for (std::size_t i = 0; i < std::size(kNotices); ++i) {
+        const Notice& notice = kNotices[i];
+        if (type == notice.type && std::strcmp(category, notice.category) == 0 &&
+            (notice.platform == nullptr || platform == QLatin1String(notice.platform)) &&
+            patterns[i].match(text).hasMatch()) {
+            return true;
+        }
     }
-    return std::any_of(std::begin(kOffscreenNotices), std::end(kOffscreenNotices),
-                       [&](const char* notice) { return text == QLatin1String(notice); });
+    return false;
 }
 
 void Check(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (IsOffscreenNotice(type, context, text)) {
+    if (IsNotice(type, context, text)) {
         return;
     }
     shown(type, context, text);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Qt's warnings in test programs: with QT_FATAL_WARNINGS they end the program, the offscreen
-// platform's notices of what it does not do excepted.
+// Qt's warnings in test programs: with QT_FATAL_WARNINGS they end the program, a platform's
+// notices of what it does not do excepted (the offscreen platform's, and one of Wine's).
 #pragma once
 
 namespace test_support {
