@@ -6,23 +6,28 @@
 # Source it from bash; it defines functions and variables only, and sets no trap of its own:
 # the caller's EXIT trap calls xsession_stop.
 #
-#   xsession_start [--wm] [--screen WxHxD]  a display (and openbox); exports DISPLAY and
-#                                           QT_QPA_PLATFORM=xcb
-#   xsession_launch LOG COMMAND...          starts the game in the background, its output in
-#                                           LOG; sets xsession_game
+#   xsession_start [--wm] [--screen WxHxD]  a display (and openbox); exports DISPLAY,
+#                                           QT_QPA_PLATFORM=xcb and, if unset, a private
+#                                           XDG_RUNTIME_DIR; sets xsession_server
+#   xsession_launch LOG COMMAND...          once the display serves, starts the game in the
+#                                           background, its output in LOG; sets xsession_game
 #   xsession_wait_window SECONDS SEARCH...  waits for the game's first shown window, found by
 #                                           `xdotool search --onlyvisible SEARCH...`; sets
 #                                           xsession_wid
 #   xsession_close SECONDS                  the window manager's close request on xsession_wid,
 #                                           then waits for the game to end; sets xsession_status
 #   xsession_track PID                      one more process for xsession_stop to end
-#   xsession_stop                           ends every process started here, last first
+#   xsession_stop                           ends every process started here, last first, and
+#                                           removes the runtime folder made here
 #   xsession_points TOOL [RUNNER]           reads the layout's rows from the layout-points tool
 #   xsession_point NAME                     "X Y": the centre of a control, in client pixels
 #   xsession_rect NAME                      "X Y W H": its rectangle, in client pixels
 # Every function prints its reason to stderr and returns 1 when it fails; none exits.
 
 xsession_pids=()
+xsession_server=
+xsession_reason=
+xsession_runtime=
 xsession_game=
 xsession_wid=
 xsession_status=
@@ -46,33 +51,91 @@ xsession_start() {
     for tool in Xvfb xdotool ${wm:+openbox wmctrl}; do
         command -v "$tool" >/dev/null || { echo "missing $tool; run tools/setup.sh" >&2; return 1; }
     done
+    # Qt wants a private runtime folder, which a desktop session provides and a bare CI shell
+    # does not; without one every Qt program warns at start, and aborts under
+    # QT_FATAL_WARNINGS.
+    if [[ -z "${XDG_RUNTIME_DIR:-}" ]]; then
+        xsession_runtime=$(mktemp -d) || return 1
+        export XDG_RUNTIME_DIR=$xsession_runtime
+    fi
+    # A server that reports its number and then does not serve is dropped for another one;
+    # the log of the last try is shown if none serves.
+    local try log
+    log=$(mktemp)
+    for try in 1 2 3; do
+        if xsession_start_server "$screen" "$log"; then
+            rm -f "$log"
+            export QT_QPA_PLATFORM=xcb
+            unset WAYLAND_DISPLAY
+            if [[ -n "$wm" ]]; then
+                # A second try if openbox gives up at once.
+                xsession_start_wm || xsession_start_wm
+                return
+            fi
+            return 0
+        fi
+        echo "xsession_start: try $try: $xsession_reason" >&2
+    done
+    echo "Xvfb did not start; its last words:" >&2
+    cat "$log" >&2
+    rm -f "$log"
+    return 1
+}
+
+# Starts one Xvfb with SCREEN, its errors in LOG, and waits until it serves; sets DISPLAY and
+# xsession_server, or xsession_reason and returns 1 after ending the server.
+xsession_start_server() {
+    local screen=$1 log=$2 dir number=
     # The server picks a free display number and writes it back on the descriptor.
-    local fifo
-    fifo=$(mktemp -u)
-    mkfifo "$fifo"
-    # -noreset: otherwise the server resets whenever its last client leaves, which drops the
-    # root window's properties (X resources set for the game) between two clients.
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
-    xsession_track $!
-    local number=
+    # -noreset: by default the server resets when its last client leaves and drops every
+    # connection still being set up, so a client that connects just as the previous one
+    # disconnects (the game right after the check below) is turned away; a reset would also
+    # drop the root window's properties, the X resources a test sets for the game among them.
+    dir=$(mktemp -d) || return 1
+    mkfifo "$dir/number"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/number" 2>"$log" &
+    xsession_server=$!
+    xsession_track "$xsession_server"
     # The read only keeps a server that never starts from hanging the caller.
-    read -r -t 30 number <"$fifo" || true
-    rm -f "$fifo"
-    [[ -n "$number" ]] || { echo "Xvfb did not start" >&2; return 1; }
-    export DISPLAY=":$number" QT_QPA_PLATFORM=xcb
-    unset WAYLAND_DISPLAY
-    # The number comes once the server listens, but under a heavily loaded parallel run a
-    # first client has been seen to be refused; wait until one is served.
-    local end=$((SECONDS + 30))
+    read -r -t 30 number <"$dir/number" || true
+    rm -rf "$dir"
+    if [[ -z "$number" ]]; then
+        xsession_reason="Xvfb reported no display number"
+    else
+        export DISPLAY=":$number"
+        # The number comes once the server listens; a client served shows that it answers too.
+        if xsession_wait_serving 30; then
+            return 0
+        fi
+    fi
+    kill "$xsession_server" 2>/dev/null || true
+    wait "$xsession_server" 2>/dev/null || true
+    # Ended and reaped here: its number may go to another process, which xsession_stop must
+    # not signal.
+    local pid kept=()
+    for pid in "${xsession_pids[@]}"; do
+        [[ "$pid" == "$xsession_server" ]] || kept+=("$pid")
+    done
+    xsession_pids=("${kept[@]}")
+    xsession_server=
+    return 1
+}
+
+# Waits up to SECONDS until the display answers a client, and, when the server is one started
+# here, while that server still runs; sets xsession_reason and returns 1 otherwise.
+xsession_wait_serving() {
+    local end=$((SECONDS + $1))
     until xdotool getdisplaygeometry >/dev/null 2>&1; do
-        ((SECONDS < end)) || { echo "Xvfb on $DISPLAY serves no client" >&2; return 1; }
+        if [[ -n "$xsession_server" ]] && ! kill -0 "$xsession_server" 2>/dev/null; then
+            xsession_reason="the X server of $DISPLAY has ended"
+            return 1
+        fi
+        if ((SECONDS >= end)); then
+            xsession_reason="nothing on $DISPLAY serves a client"
+            return 1
+        fi
         sleep 0.1
     done
-    if [[ -n "$wm" ]]; then
-        # A second try if openbox gives up at once.
-        xsession_start_wm || xsession_start_wm
-        return
-    fi
 }
 
 # Starts openbox on DISPLAY and waits until it manages the screen.
@@ -102,6 +165,9 @@ xsession_start_wm() {
 xsession_launch() {
     local log=$1
     shift
+    # Started only on a display that serves, so that a game which cannot connect points at
+    # the game rather than at a server that went away.
+    xsession_wait_serving 10 || { echo "not started: $xsession_reason" >&2; return 1; }
     "$@" >"$log" 2>&1 &
     xsession_game=$!
     xsession_track "$xsession_game"
@@ -116,7 +182,13 @@ xsession_wait_window() {
     while ((SECONDS < end)); do
         xsession_wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
         [[ -n "$xsession_wid" ]] && return 0
-        kill -0 "$xsession_game" 2>/dev/null || { echo "the game ended before its window showed" >&2; return 1; }
+        if ! kill -0 "$xsession_game" 2>/dev/null; then
+            echo "the game ended before its window showed" >&2
+            if [[ -n "$xsession_server" ]] && ! kill -0 "$xsession_server" 2>/dev/null; then
+                echo "the X server of $DISPLAY had ended too" >&2
+            fi
+            return 1
+        fi
         sleep 0.1
     done
     echo "no window within $seconds s" >&2
@@ -148,6 +220,12 @@ xsession_stop() {
         wait "${xsession_pids[i]}" 2>/dev/null || true
     done
     xsession_pids=()
+    xsession_server=
+    if [[ -n "$xsession_runtime" ]]; then
+        rm -rf "$xsession_runtime"
+        unset XDG_RUNTIME_DIR
+        xsession_runtime=
+    fi
 }
 
 xsession_points() {

@@ -25,7 +25,7 @@ fail() {
 
 xsession_start --wm || fail "no X session"
 xsession_points "$points" || fail "no layout"
-xsession_launch "$work/game.log" "$bin"
+xsession_launch "$work/game.log" "$bin" || fail "the game was not started"
 game=$xsession_game
 # The waits below only keep a broken game from hanging the test; no timing is checked.
 xsession_wait_window 30 --pid "$game" || fail "no window"

@@ -22,7 +22,7 @@ program=$scratch/prefix/bin/${exec%% *}
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
 trap xsession_stop EXIT
 xsession_start || { fail "no X session"; finish; }
-xsession_launch "$scratch/game.log" "$program"
+xsession_launch "$scratch/game.log" "$program" || { fail "the game was not started"; finish; }
 # The wait only guards against a game that never shows a window.
 xsession_wait_window 30 --pid "$xsession_game" ||
     { cat "$scratch/game.log" >&2; fail "no window from $program"; finish; }

@@ -620,20 +620,6 @@ class Soak : public QObject {
     std::exit(2);
 }
 
-QtMessageHandler standardHandler = nullptr;
-
-// Drops the offscreen platform's notice about size hints, which every message box triggers.
-void QuietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (message == QLatin1String("This plugin does not support propagateSizeHints()")) {
-        return;
-    }
-    if (standardHandler != nullptr) {
-        standardHandler(type, context, message);
-    } else {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -668,7 +654,6 @@ int main(int argc, char** argv) {
     if (!seeded) {
         seed = (std::uint64_t{std::random_device{}()} << 32) ^ std::random_device{}();
     }
-    standardHandler = qInstallMessageHandler(QuietHandler);
     test_support::OffscreenApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     test_support::SiteCatcher sites;

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QApplication>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace test_support {
 
@@ -11,9 +14,10 @@ namespace test_support {
 // before the application object exists.
 void PreferOffscreenPlatform();
 
-// A QApplication on the offscreen platform (unless another is asked for) with the game's look.
-// A program that needs more set up first, a message handler for instance, does it before
-// constructing one.
+// A QApplication on the offscreen platform (unless another is asked for) with the game's look,
+// Qt's messages checked (qt_messages.h) and the folders Qt looks for when none is given: on
+// Unix a private runtime folder, on Windows an empty font folder. A program that needs more set up
+// first, a message handler for instance, does it before constructing one.
 class OffscreenApplication {
   public:
     // `argc` and `argv` must outlive the application, as for QApplication.
@@ -22,8 +26,20 @@ class OffscreenApplication {
     QApplication& app() { return app_; }
 
   private:
-    static int& PrepareFor(int& argc);
+    // What must be in place before Qt starts, and, for the runtime folder, until it ends.
+    class Start {
+      public:
+        Start();
+        ~Start();
+        Start(const Start&) = delete;
+        Start& operator=(const Start&) = delete;
 
+      private:
+        std::unique_ptr<QTemporaryDir> runtime_;
+        std::unique_ptr<QTemporaryDir> fonts_;
+    };
+
+    Start start_;
     QApplication app_;
 };
 

@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real klevunya.exe under Wine on the virtual display that platform/windows/test.sh
 # starts: it opens with the exact caption at its size, going fishing shows fish, the web-site
-# button reaches the desktop's opener, and closing the window ends it with status 0.
+# button reaches the desktop's opener, and closing the window ends it with status 0; Qt gives no
+# warning on the way.
 # Usage: smoke.sh [--dpi DPI REEF@2X.PNG] KLEVUNYA.EXE WINE-RUN LAYOUT-POINTS WEB-SITE-HOST [SHOT-DIR]
 # LAYOUT-POINTS is klevunya_layout_points.exe, run under Wine, which names the controls' places.
 # With --dpi, Windows runs the display at DPI (144 is 150 %, 192 is 200 %): the window must
@@ -53,7 +54,12 @@ export PATH="$work/bin:$PATH"
 px() { echo $(( ($1 * dpi + 48) / 96 )); }
 
 xsession_points "$points" "$wine_run" || fail "no layout places from $points"
-xsession_launch "$work/game.log" "$wine_run" "$exe"
+# Each Qt message of the game on a line that says what it is, read at the end: under Wine 8
+# Qt gives one warning of its own at every start (tests/support/qt_messages.cpp), so
+# QT_FATAL_WARNINGS would end every run there, and a warning is looked for in the log instead.
+xsession_launch "$work/game.log" env -u QT_FATAL_WARNINGS \
+    QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}' \
+    "$wine_run" "$exe" || fail "the game was not started"
 game=$xsession_game
 expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
 # The waits only keep a broken program from hanging the test; no timing is checked.
@@ -127,4 +133,12 @@ echo "web site: the opener was given https://$host"
 kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
 xsession_close 15 || fail "still running 15 s after the close request"
 [[ "$xsession_status" -eq 0 ]] || fail "the game ended with status $xsession_status"
-echo "PASS: closed at once with status 0"
+# What Wine 8 makes Qt say, the same as tests/support/qt_messages.cpp lets through.
+wine_notices=(
+    -e '^qt-warning: qt\.qpa\.windows: SetProcessDpiAwarenessContext\(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2\) failed: COM error 0x57  \(Invalid parameter\.\)$'
+    -e '^qt-critical: EnableNonClientDpiScaling\(\) failed for HWND 0x[0-9a-f]+ \(120\) \(Call not implemented\.\)$'
+)
+warned=$(tr -d '\r' <"$work/game.log" | grep -E '^qt-(warning|critical|fatal): ' |
+    grep -vE "${wine_notices[@]}" || true)
+[[ -z "$warned" ]] || fail "the game gave Qt warnings: $warned"
+echo "PASS: closed at once with status 0, no Qt warning"
