@@ -6,7 +6,7 @@
 # --xft-dpi sets the font DPI in the display's X resources, as desktops do with Xft.dpi.
 # No window manager: openbox's default click-to-focus binding on client windows grabs every
 # press and hands it back to the window, and in bursts 1 ms apart it loses whole clicks
-# (README, "Reliability checks"); without that binding, or without openbox, none is lost.
+# (docs/DEVELOPING.md, "Reliability checks"); without that binding, or without openbox, none is lost.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
 screen=() xft_dpi=
