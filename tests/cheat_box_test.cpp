@@ -8,6 +8,7 @@
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -143,12 +144,13 @@ const QString Cheater = ToQString(game::CheaterBoxText);
 
 // One thing the player (or the 1 ms timer) does to the box.
 struct Step {
-    enum Kind { Keys, KeysTicking, Paste, Insert, Key, Tick, Select, Commit } kind;
+    enum Kind { Keys, KeysTicking, Paste, Insert, Key, Tick, Select, Commit, Replace } kind;
     QString text;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     // Select: the range, as QLineEdit::setSelection takes it; Commit: the range the input
-    // method selects after its text, as its Selection attribute gives it.
+    // method selects after its text, as its Selection attribute gives it; Replace: the range
+    // its text replaces, from the cursor.
     int start = 0;
     int length = 0;
 };
@@ -185,6 +187,11 @@ Step Select(int start, int length) {
 // (leftwards when negative).
 Step Commit(const QString& text, int start, int length) {
     return {Step::Commit, text, Qt::Key_unknown, Qt::NoModifier, start, length};
+}
+// An input method's commit of `text` in place of `length` characters from `start` after the
+// cursor, which it does not select first.
+Step Replace(const QString& text, int start, int length) {
+    return {Step::Replace, text, Qt::Key_unknown, Qt::NoModifier, start, length};
 }
 
 // Sends one key event per code point, carrying that code point as its text.
@@ -229,6 +236,12 @@ void Apply(QLineEdit* box, const Step& step, QTimer* watch) {
                 {}, {{QInputMethodEvent::Selection, step.start, step.length, QVariant()}});
             commit.setCommitString(step.text);
             QApplication::sendEvent(box, &commit);
+            break;
+        }
+        case Step::Replace: {
+            QInputMethodEvent replace;
+            replace.setCommitString(step.text, step.start, step.length);
+            QApplication::sendEvent(box, &replace);
             break;
         }
     }
@@ -544,23 +557,37 @@ TEST_F(WindowTest, EmptyingTheUndoHistoryChangesNothingElseInTheBox) {
     struct EditCase {
         const char* name;
         std::vector<Step> steps;
+        // The steps, counted from 1, that pass the budget: the history is empty after them.
+        std::vector<std::size_t> emptying;
     };
     const std::vector<EditCase> cases = {
         {"select-all pastes of full boxes",
          {SelectAll(), Paste(a), SelectAll(), Paste(b), Type(small), Press(Qt::Key_Backspace),
-          Type(small)}},
-        {"undo and redo within the budget, then a paste that stops mid-text",
-         {SelectAll(), Paste(a.left(20000)), Press(Qt::Key_Z, Qt::ControlModifier),
-          Press(Qt::Key_Y, Qt::ControlModifier), Press(Qt::Key_Home), Paste(b.left(20000)),
-          Press(Qt::Key_Backspace), Press(Qt::Key_Left), Type(small)}},
+          Type(small)},
+         {2, 4}},
+        {"undo and redo within the budget",
+         {SelectAll(), Paste(a.left(12000)), Press(Qt::Key_Z, Qt::ControlModifier),
+          Press(Qt::Key_Y, Qt::ControlModifier), Press(Qt::Key_Z, Qt::ControlModifier),
+          Type(small)},
+         {}},
+        {"a paste that stops mid-text",
+         {SelectAll(), Paste(a.left(20000)), Press(Qt::Key_Home), Paste(b.left(20000)),
+          Press(Qt::Key_Backspace), Press(Qt::Key_Left), Type(small)},
+         {4}},
         {"an input method's commit selecting rightwards",
-         {SelectAll(), Commit(a, 100, 50), Press(Qt::Key_Right, Qt::ShiftModifier), Type(small)}},
+         {SelectAll(), Commit(a, 100, 50), Press(Qt::Key_Right, Qt::ShiftModifier), Type(small)},
+         {2}},
         {"an input method's commit selecting leftwards",
          {SelectAll(), Commit(a.left(Max - 10), 150, -50), Press(Qt::Key_Right, Qt::ShiftModifier),
-          Type(small)}},
+          Type(small)},
+         {2}},
+        {"an input method's text over a full box, unselected",
+         {SelectAll(), Paste(a), Press(Qt::Key_Home), Replace(b, 0, Max), Type(small)},
+         {2, 4}},
         {"typing undone and redone",
          {Type(small), Press(Qt::Key_Z, Qt::ControlModifier), Press(Qt::Key_Y, Qt::ControlModifier),
-          Press(Qt::Key_Z, Qt::ControlModifier), Select(2, 3), Type(small)}},
+          Press(Qt::Key_Z, Qt::ControlModifier), Select(2, 3), Type(small)},
+         {}},
     };
 
     for (const EditCase& c : cases) {
@@ -589,11 +616,20 @@ TEST_F(WindowTest, EmptyingTheUndoHistoryChangesNothingElseInTheBox) {
                 return;
             }
             Fire(watch);
-            ASSERT_EQ(box->text(), plain.text());
+            // Not ASSERT_EQ: the texts run to tens of thousands of characters.
+            ASSERT_TRUE(box->text() == plain.text())
+                << box->text().size() << " and " << plain.text().size() << " characters";
+            const bool emptying =
+                std::find(c.emptying.begin(), c.emptying.end(), i + 1) != c.emptying.end();
+            if (emptying) {
+                EXPECT_FALSE(box->isUndoAvailable());
+                EXPECT_TRUE(plain.isUndoAvailable());
+            }
             EXPECT_EQ(box->cursorPosition(), plain.cursorPosition());
             EXPECT_EQ(box->selectionStart(), plain.selectionStart());
             EXPECT_EQ(box->selectionLength(), plain.selectionLength());
-            EXPECT_TRUE(gameSignals == plainSignals);
+            EXPECT_TRUE(gameSignals == plainSignals)
+                << gameSignals.size() << " and " << plainSignals.size() << " signals";
             EXPECT_TRUE(s().CheatBoxText == box->text().toStdString());
         }
         EXPECT_EQ(captions, 0);
