@@ -599,7 +599,10 @@ TEST_F(WindowTest, EmptyingTheUndoHistoryChangesNothingElseInTheBox) {
         QLineEdit plain(ToQString(window::TextBox.text));
         plain.setMaxLength(Max);
         QStringList gameSignals, plainSignals;
-        for (auto [edit, log] : {std::pair{box, &gameSignals}, std::pair{&plain, &plainSignals}}) {
+        const std::pair<QLineEdit*, QStringList*> logs[] = {{box, &gameSignals},
+                                                            {&plain, &plainSignals}};
+        for (const auto& [edit, list] : logs) {
+            QStringList* log = list;
             QObject::connect(edit, &QLineEdit::textEdited, edit,
                              [log](const QString& text) { log->append("edited " + text); });
             QObject::connect(edit, &QLineEdit::textChanged, edit,

@@ -11,8 +11,6 @@
 
 namespace window {
 
-namespace {}  // namespace
-
 BoundedUndo::BoundedUndo(QLineEdit* box, qsizetype budget)
     : QObject(box),
       box_(box),

@@ -26,9 +26,6 @@ class BoundedUndo : public QObject {
     // Watches `box`, which owns it, from now on.
     BoundedUndo(QLineEdit* box, qsizetype budget);
 
-    // Entries the history may hold by the count, at most the budget between two edits.
-    qsizetype counted() const { return counted_; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,6 +35,7 @@ class BoundedUndo : public QObject {
 
     QLineEdit* box_;
     qsizetype budget_;
+    // Entries the history may hold by the count, at most the budget between two edits.
     qsizetype counted_ = 0;
     // The text's length and the selection's as the last signals left them, that is, as they
     // were before the edit that textChanged reports: it comes before selectionChanged.
