@@ -4,10 +4,13 @@
 // each edit and the peak resident memory, for ASCII, Cyrillic and mixed texts, the cursor at
 // the end or the start, a typed key, an insert or a one-character paste; on a bare QLineEdit
 // without a length limit, or on the game's cheat box at its own limit. One case a process, so
-// that each peak is its own.
+// that each peak is its own. And what the game's box keeps after many pastes that fill it.
 //
 // Usage: line_edit_bench [MIB...]        every case for texts of MIB MiB (default 1 16), one
 //                                        table row a case; the game's box at its limit too
+//        line_edit_bench --pastes COUNT  COUNT select-all pastes of a full box into the game's
+//                                        box: resident set and heap in use before and after,
+//                                        and the undo steps left
 //        line_edit_bench --case TARGET KIND BYTES CURSOR EDIT EDITS
 //          TARGET bare | game;  KIND ascii | cyrillic | mixed;  BYTES of UTF-8 (ignored for
 //          game: its box is filled to its limit);  CURSOR end | start;  EDIT key | insert |
@@ -30,6 +33,10 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "game_window.h"
 #include "layout.h"
@@ -102,6 +109,61 @@ bool WaitForLength(const QLineEdit* box, qsizetype length) {
 void Paste(QLineEdit* box, const QString& text) {
     QApplication::clipboard()->setText(text);
     QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// Bytes the allocator has handed out and not had back, or -1 where glibc is not there to ask.
+double HeapInUseMib() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1 << 20);
+#else
+    return -1;
+#endif
+}
+
+// Select-all pastes of full boxes, two texts in turn, each one an event-loop pass apart as a
+// player's keys are; what stays behind is what the box keeps.
+int RunPastes(int argc, char** argv) {
+    const int pastes = std::atoi(argv[2]);
+    QApplication app(argc, argv);
+    window::SetUpApplication(app);
+    window::GameWindow game;
+    auto* box = game.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    game.show();
+    if (box == nullptr || !QTest::qWaitForWindowExposed(&game)) {
+        std::fprintf(stderr, "line_edit_bench: no box shown\n");
+        return 1;
+    }
+    box->setFocus();
+    const QString full = MakeText("mixed", 4 * qsizetype(window::CheatBoxMaxLength));
+    const QString texts[] = {full.left(window::CheatBoxMaxLength),
+                             full.right(window::CheatBoxMaxLength)};
+    // One paste first, so that the layout, the clipboard and the glyph caches have their size.
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    Paste(box, texts[1]);
+    Settle();
+    const double rssBefore = StatusMib("VmRSS");
+    const double heapBefore = HeapInUseMib();
+    for (int i = 0; i < pastes; ++i) {
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        Paste(box, texts[i % 2]);
+        Settle();
+    }
+    const double rssAfter = StatusMib("VmRSS");
+    const double heapAfter = HeapInUseMib();
+    if (box->text() != texts[(pastes + 1) % 2]) {
+        std::fprintf(stderr, "line_edit_bench: the box does not hold the last paste\n");
+        return 1;
+    }
+    int steps = 0;
+    while (box->isUndoAvailable() && steps <= pastes + 1) {
+        box->undo();
+        ++steps;
+    }
+    std::printf("| %d | %.1f | %.1f | %+.1f | %.1f | %.1f | %+.1f | %d |\n", pastes, rssBefore,
+                rssAfter, rssAfter - rssBefore, heapBefore, heapAfter, heapAfter - heapBefore,
+                steps);
+    return 0;
 }
 
 int RunCase(int argc, char** argv) {
@@ -202,13 +264,20 @@ int main(int argc, char** argv) {
     if (argc == 8 && std::string(argv[1]) == "--case") {
         return RunCase(argc, argv);
     }
+    if (argc == 3 && std::string(argv[1]) == "--pastes") {
+        std::printf(
+            "| pastes | RSS before MiB | RSS after MiB | RSS growth MiB | heap before MiB "
+            "| heap after MiB | heap growth MiB | undo steps left |\n"
+            "|---|---|---|---|---|---|---|---|\n");
+        return RunPastes(argc, argv);
+    }
     std::vector<qsizetype> sizes;
     for (int i = 1; i < argc; ++i) {
         const double mib = std::strtod(argv[i], nullptr);
         if (!(mib > 0)) {
             std::fprintf(stderr,
                          "usage: %s [MIB...] | --case TARGET KIND BYTES CURSOR EDIT "
-                         "EDITS\n",
+                         "EDITS | --pastes COUNT\n",
                          argv[0]);
             return 2;
         }

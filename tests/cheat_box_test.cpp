@@ -1,19 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bad input in the cheat box of the real window: whatever is typed, pasted or inserted, only the
-// exact code pays, once per entry; and the 1 ms watch never copies the box's text.
+// exact code pays, once per entry; the 1 ms watch never copies the box's text; and pastes of
+// full boxes leave no undo history behind, while the box edits as a plain line edit does.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "cheat.h"
+#include "layout.h"
 #include "text.h"
 #include "window_fixture.h"
 
@@ -122,15 +127,32 @@ namespace {
 
 using window::ToQString;
 
+// Bytes the allocator has handed out and not had back, where the allocator tells.
+std::optional<long long> HeapInUse() {
+#if defined(KLEVUNYA_COUNT_WITH_HOOKS)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#elif defined(KLEVUNYA_COUNT_WITH_MALLOC)
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#else
+    return std::nullopt;
+#endif
+}
+
 const QString Code = ToQString(game::CheatCode);
 const QString Cheater = ToQString(game::CheaterBoxText);
 
 // One thing the player (or the 1 ms timer) does to the box.
 struct Step {
-    enum Kind { Keys, KeysTicking, Paste, Insert, Key, Tick } kind;
+    enum Kind { Keys, KeysTicking, Paste, Insert, Key, Tick, Select, Commit, Replace } kind;
     QString text;
     Qt::Key key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    // Select: the range, as QLineEdit::setSelection takes it; Commit: the range the input
+    // method selects after its text, as its Selection attribute gives it; Replace: the range
+    // its text replaces, from the cursor.
+    int start = 0;
+    int length = 0;
 };
 
 // Typed one character at a time, as a keyboard or an input method delivers it.
@@ -158,6 +180,19 @@ Step SelectAll() {
 Step Tick() {
     return {Step::Tick, {}};
 }
+Step Select(int start, int length) {
+    return {Step::Select, {}, Qt::Key_unknown, Qt::NoModifier, start, length};
+}
+// An input method's commit of `text`, which then selects `length` characters from `start`
+// (leftwards when negative).
+Step Commit(const QString& text, int start, int length) {
+    return {Step::Commit, text, Qt::Key_unknown, Qt::NoModifier, start, length};
+}
+// An input method's commit of `text` in place of `length` characters from `start` after the
+// cursor, which it does not select first.
+Step Replace(const QString& text, int start, int length) {
+    return {Step::Replace, text, Qt::Key_unknown, Qt::NoModifier, start, length};
+}
 
 // Sends one key event per code point, carrying that code point as its text.
 void TypeKeys(QLineEdit* box, const QString& text, QTimer* tickAfterEach) {
@@ -168,6 +203,46 @@ void TypeKeys(QLineEdit* box, const QString& text, QTimer* tickAfterEach) {
         QTest::sendKeyEvent(QTest::Click, box, key, one, Qt::NoModifier);
         if (tickAfterEach != nullptr) {
             Fire(tickAfterEach);
+        }
+    }
+}
+
+// Does one step to `box`; `watch` is the timer a tick fires.
+void Apply(QLineEdit* box, const Step& step, QTimer* watch) {
+    switch (step.kind) {
+        case Step::Keys:
+        case Step::KeysTicking:
+            TypeKeys(box, step.text, step.kind == Step::KeysTicking ? watch : nullptr);
+            break;
+        case Step::Paste:
+            QApplication::clipboard()->setText(step.text);
+            ASSERT_EQ(QApplication::clipboard()->text(), step.text);
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            break;
+        case Step::Insert:
+            box->insert(step.text);
+            break;
+        case Step::Key:
+            QTest::keyClick(box, step.key, step.modifiers);
+            break;
+        case Step::Tick:
+            Fire(watch);
+            break;
+        case Step::Select:
+            box->setSelection(step.start, step.length);
+            break;
+        case Step::Commit: {
+            QInputMethodEvent commit(
+                {}, {{QInputMethodEvent::Selection, step.start, step.length, QVariant()}});
+            commit.setCommitString(step.text);
+            QApplication::sendEvent(box, &commit);
+            break;
+        }
+        case Step::Replace: {
+            QInputMethodEvent replace;
+            replace.setCommitString(step.text, step.start, step.length);
+            QApplication::sendEvent(box, &replace);
+            break;
         }
     }
 }
@@ -344,25 +419,9 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
         QTimer* watch = Timer("Timer4");
         box->setFocus();
         for (const Step& step : c.steps) {
-            switch (step.kind) {
-                case Step::Keys:
-                case Step::KeysTicking:
-                    TypeKeys(box, step.text, step.kind == Step::KeysTicking ? watch : nullptr);
-                    break;
-                case Step::Paste:
-                    QApplication::clipboard()->setText(step.text);
-                    ASSERT_EQ(QApplication::clipboard()->text(), step.text);
-                    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-                    break;
-                case Step::Insert:
-                    box->insert(step.text);
-                    break;
-                case Step::Key:
-                    QTest::keyClick(box, step.key, step.modifiers);
-                    break;
-                case Step::Tick:
-                    Fire(watch);
-                    break;
+            Apply(box, step, watch);
+            if (HasFatalFailure()) {
+                return;
             }
         }
         Fire(watch);
@@ -430,6 +489,156 @@ TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
     });
     EXPECT_GE(qtCopy, static_cast<std::size_t>(Size));
 #endif
+}
+
+// Each select-all paste over a full box had Qt keep both boxes' characters as undo entries,
+// 1 MiB a paste, for as long as the window lived. Now the box keeps at most its budget of
+// entries, and a paste that fills the box passes it alone: none of the pastes stays undoable,
+// the heap does not grow by them, and typing afterwards can be undone again.
+TEST_F(WindowTest, PastesOfFullBoxesLeaveNoUndoHistoryBehind) {
+    constexpr int Pastes = 40;
+    // The history's storage stays within 2 MiB (see CheatBoxUndoBudget); the rest is slack for
+    // the allocator and Qt's caches. Keeping every paste would hold Pastes MiB.
+    constexpr long long MostGrowth = 3LL << 20;
+    auto* box = Find<QLineEdit>(w(), "Text1");
+    box->setFocus();
+    const QString texts[] = {Repeat(Code, window::CheatBoxMaxLength),
+                             Repeat(Code.mid(3) + Code.left(3), window::CheatBoxMaxLength)};
+    auto pasteOver = [&](const QString& text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    };
+    // Once first, so that the layout of a full box and the clipboard's copy are there already.
+    pasteOver(texts[1]);
+    const std::optional<long long> before = HeapInUse();
+    for (int i = 0; i < Pastes; ++i) {
+        pasteOver(texts[i % 2]);
+    }
+    const std::optional<long long> after = HeapInUse();
+    const QString& last = texts[(Pastes - 1) % 2];
+    ASSERT_EQ(box->text(), last);
+    EXPECT_TRUE(s().CheatBoxText == last.toStdString());
+
+    int steps = 0;
+    while (box->isUndoAvailable() && steps <= Pastes) {
+        box->undo();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 0) << "undo steps left after " << Pastes << " pastes";
+    if (before && after) {
+        EXPECT_LT(*after - *before, MostGrowth) << "bytes kept by " << Pastes << " pastes";
+    }
+
+    // Two keys taken back and two typed: each can be undone, in turn.
+    box->setText(last);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    TypeKeys(box, QStringLiteral("ab"), nullptr);
+    ASSERT_EQ(box->text(), last.chopped(2) + "ab");
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), last.chopped(2));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(box->text(), last);
+    EXPECT_TRUE(s().CheatBoxText == last.toStdString());
+}
+
+// Emptying the history must not show: the box holds the same text, cursor and selection after
+// every step as a plain line edit that keeps its whole history, the two emit the same
+// textEdited and textChanged, the record follows, and no rule runs. Undo within the budget
+// works as in the plain box; the steps that pass it come in every way an edit can leave the
+// cursor: at the end, mid-text, and on a selection made either way.
+TEST_F(WindowTest, EmptyingTheUndoHistoryChangesNothingElseInTheBox) {
+    constexpr int Max = window::CheatBoxMaxLength;
+    const QString a = Repeat(QString::fromUtf8("клёв "), Max);
+    const QString b = Repeat(QStringLiteral("reef "), Max);
+    const QString small = QString::fromUtf8("Удочка");
+    struct EditCase {
+        const char* name;
+        std::vector<Step> steps;
+        // The steps, counted from 1, that pass the budget: the history is empty after them.
+        std::vector<std::size_t> emptying;
+    };
+    const std::vector<EditCase> cases = {
+        {"select-all pastes of full boxes",
+         {SelectAll(), Paste(a), SelectAll(), Paste(b), Type(small), Press(Qt::Key_Backspace),
+          Type(small)},
+         {2, 4}},
+        {"undo and redo within the budget",
+         {SelectAll(), Paste(a.left(12000)), Press(Qt::Key_Z, Qt::ControlModifier),
+          Press(Qt::Key_Y, Qt::ControlModifier), Press(Qt::Key_Z, Qt::ControlModifier),
+          Type(small)},
+         {}},
+        {"a paste that stops mid-text",
+         {SelectAll(), Paste(a.left(20000)), Press(Qt::Key_Home), Paste(b.left(20000)),
+          Press(Qt::Key_Backspace), Press(Qt::Key_Left), Type(small)},
+         {4}},
+        {"an input method's commit selecting rightwards",
+         {SelectAll(), Commit(a, 100, 50), Press(Qt::Key_Right, Qt::ShiftModifier), Type(small)},
+         {2}},
+        {"an input method's commit selecting leftwards",
+         {SelectAll(), Commit(a.left(Max - 10), 150, -50), Press(Qt::Key_Right, Qt::ShiftModifier),
+          Type(small)},
+         {2}},
+        {"an input method's text over a full box, unselected",
+         {SelectAll(), Paste(a), Press(Qt::Key_Home), Replace(b, 0, Max), Type(small)},
+         {2, 4}},
+        {"typing undone and redone",
+         {Type(small), Press(Qt::Key_Z, Qt::ControlModifier), Press(Qt::Key_Y, Qt::ControlModifier),
+          Press(Qt::Key_Z, Qt::ControlModifier), Select(2, 3), Type(small)},
+         {}},
+    };
+
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Rebuild(QLocale::system().decimalPoint());
+        auto* box = Find<QLineEdit>(w(), "Text1");
+        QTimer* watch = Timer("Timer4");
+        box->setFocus();
+        QLineEdit plain(ToQString(window::TextBox.text));
+        plain.setMaxLength(Max);
+        QStringList gameSignals, plainSignals;
+        const std::pair<QLineEdit*, QStringList*> logs[] = {{box, &gameSignals},
+                                                            {&plain, &plainSignals}};
+        for (const auto& [edit, list] : logs) {
+            QStringList* log = list;
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [log](const QString& text) { log->append("edited " + text); });
+            QObject::connect(edit, &QLineEdit::textChanged, edit,
+                             [log](const QString& text) { log->append("changed " + text); });
+        }
+        int captions = 0;
+        QObject::connect(&w(), &QWidget::windowTitleChanged, &w(), [&] { ++captions; });
+
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            SCOPED_TRACE("after step " + std::to_string(i + 1));
+            Apply(box, c.steps[i], watch);
+            Apply(&plain, c.steps[i], watch);
+            if (HasFatalFailure()) {
+                return;
+            }
+            Fire(watch);
+            // Not ASSERT_EQ: the texts run to tens of thousands of characters.
+            ASSERT_TRUE(box->text() == plain.text())
+                << box->text().size() << " and " << plain.text().size() << " characters";
+            const bool emptying =
+                std::find(c.emptying.begin(), c.emptying.end(), i + 1) != c.emptying.end();
+            if (emptying) {
+                EXPECT_FALSE(box->isUndoAvailable());
+                EXPECT_TRUE(plain.isUndoAvailable());
+            }
+            EXPECT_EQ(box->cursorPosition(), plain.cursorPosition());
+            EXPECT_EQ(box->selectionStart(), plain.selectionStart());
+            EXPECT_EQ(box->selectionLength(), plain.selectionLength());
+            EXPECT_TRUE(gameSignals == plainSignals)
+                << gameSignals.size() << " and " << plainSignals.size() << " signals";
+            EXPECT_TRUE(s().CheatBoxText == box->text().toStdString());
+        }
+        EXPECT_EQ(captions, 0);
+        EXPECT_EQ(s().CheatBoxRewrites, 0u);
+        EXPECT_EQ(s().Budget, "120");
+    }
 }
 
 }  // namespace

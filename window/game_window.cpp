@@ -18,6 +18,7 @@
 
 #include "accessibility.h"
 #include "artwork.h"
+#include "bounded_undo.h"
 #include "fishing.h"
 #include "line.h"
 #include "look.h"
@@ -161,6 +162,7 @@ QLineEdit* BuildTextBox(const TextBoxRow& row, QWidget* parent) {
     box->setGeometry(ToQRect(row.geometry));
     box->setMaxLength(CheatBoxMaxLength);
     box->setFont(TableFont(DefaultFont));
+    new BoundedUndo(box, CheatBoxUndoBudget);
     return box;
 }
 

@@ -136,6 +136,11 @@ struct ControlRef {
 // character), the same whether typed or pasted, at either end, with or without a screen
 // reader listening. At this length a keystroke stays within a few milliseconds.
 inline constexpr int CheatBoxMaxLength = 32767;
+// Undo entries the cheat box's history may hold (see bounded_undo.h), 16 bytes each: 512 KiB,
+// the typing of thousands of keys. The edit that passes it adds at most two full boxes more
+// before the history is emptied, 98,303 entries in all, so the history's storage, which grows
+// by doubling and keeps its size when emptied, stays within 2 MiB for as long as the box lives.
+inline constexpr int CheatBoxUndoBudget = CheatBoxMaxLength;
 
 // The window itself.
 inline constexpr int DesignClientWidth = 798;

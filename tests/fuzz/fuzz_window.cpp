@@ -8,6 +8,7 @@
 // Input: each choice takes one byte, or two, low byte first, when it has more than 256
 // outcomes (a point on a wide control); the walk stops where the input ends.
 #include <QApplication>
+#include <QPixmapCache>
 #include <QTest>
 #include <cstddef>
 #include <cstdint>
@@ -55,6 +56,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Never destroyed: at exit Qt's own globals go first, and its devices with them.
     new test_support::OffscreenApplication(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's pixmap cache keeps the name of every pixmap it was given, long after it has dropped
+    // the pixmap, and Qt 6.4 lets go of a name only when the same name is asked for again. The
+    // Fusion style names each button face it caches after the palette, and every window and
+    // every message box has palettes of their own, so each input left its faces' names behind:
+    // 18 KiB an input without the sanitizers, for good. Nothing is cached now; each face is
+    // painted afresh, the same.
+    QPixmapCache::setCacheLimit(0);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A soak of the real game window: random clicks, double clicks, typing and pastes for a while in
-// real time, every message box answered after a random short delay, and the record, the screen,
-// the boxes and the memory checked all along.
+// A soak of the real game window: random clicks, double clicks, typing and pastes (full boxes
+// among them) for a while in real time, every message box answered after a random short delay,
+// and the record, the screen, the boxes and the memory checked all along.
 //
 // Usage: soak [--seconds N] [--seed S] [--cold] [--trace]
 //   --seconds N  how long to play after the warm-up (default 20)
@@ -37,6 +37,7 @@
 #include "drying.h"
 #include "fishing.h"
 #include "game_window.h"
+#include "layout.h"
 #include "live_model.h"
 #include "market.h"
 #include "offscreen.h"
@@ -93,6 +94,17 @@ constexpr double ColdWarmUpSeconds = 420;
 // in the CI run's 12 s (130 KiB/s: 45 KiB a message box, or 3 KiB an action) fails it; a run
 // of 600 s catches one of 2.6 KiB/s.
 [[maybe_unused]] constexpr long long FlatSlackBytes = 3LL << 19;
+// One paste in this many fills the whole box over a selected one, as a player may paste a page
+// of text: about 6 in a 20 s run. Were the box to keep the undo history of each, 1 MiB apiece,
+// the memory check would fail within the CI run. The play starts with two of them, so that
+// what a full box takes for good comes within the warm-up: its full-length layout, and the
+// undo history's storage at its largest (see CheatBoxUndoBudget), reached when a full box
+// replaces a full box behind a few other steps.
+constexpr int FullPasteOneIn = 15;
+constexpr int MostFullPastes = 6;
+// Longer than any text but a full box's: pastes of up to 2000 characters, over the box's text
+// when it is no longer, and a few keys.
+constexpr qsizetype LongestCountedText = 8192;
 // How often the resident set is sampled.
 constexpr int SampleMs = 250;
 // Beyond the planned run, how long the boxes may take to be answered and the loops to unwind.
@@ -318,6 +330,12 @@ class Soak : public QObject {
             static_cast<double>(now - playStart_) < warmUpSeconds_ * 1000) {
             return;
         }
+        // While the box holds a long text its layout takes 2.7 MiB more, given back once the
+        // text is short again; so only samples with a short text count, which is all of them
+        // but after a full box, and what a long text leaves behind shows in them.
+        if (box_->text().size() > LongestCountedText) {
+            return;
+        }
         if (rssSamples_++ == 0) {
             rssFirst_ = rssLowest_ = rssHighest_ = rss;
             rssFirstAt_ = rssHighestAt_ = now;
@@ -459,6 +477,13 @@ class Soak : public QObject {
         }
     }
 
+    // As many characters as the box takes, over all of it.
+    void PasteFullBox() {
+        Key(Qt::Key_A, {}, Qt::ControlModifier);
+        QApplication::clipboard()->setText(RandomText(window::CheatBoxMaxLength));
+        Key(Qt::Key_V, {}, Qt::ControlModifier);
+    }
+
     void Act() {
         if (burstLeft_ > 0) {
             // Each click opens a box, answered at once, and returns when it is gone.
@@ -478,7 +503,16 @@ class Soak : public QObject {
             stopping_ = true;
             return;
         }
-        ++actions_;
+        if (actions_++ == 0) {
+            FocusBox();
+            PasteFullBox();
+            Key(Qt::Key_Backspace);
+            TypeText(RandomText(1));
+            PasteFullBox();
+            model_.Check("after the first full boxes");
+            driver_.start(0);
+            return;
+        }
         const int roll = Uniform(0, 99);
         if (roll < 45) {
             Click(PickControl(), false);
@@ -500,13 +534,19 @@ class Soak : public QObject {
             }
         } else if (roll < 78) {
             FocusBox();
-            const int kind = Uniform(0, 3);
-            const QString text = kind == 0   ? Code()
-                                 : kind == 1 ? Code() + RandomText(Uniform(1, 3))
-                                 : kind == 2 ? RandomText(Uniform(0, 40))
-                                             : RandomText(Uniform(500, 2000));
-            QApplication::clipboard()->setText(text);
-            Key(Qt::Key_V, {}, Qt::ControlModifier);
+            if (Uniform(1, FullPasteOneIn) == 1) {
+                for (int i = Uniform(1, MostFullPastes); i > 0; --i) {
+                    PasteFullBox();
+                }
+            } else {
+                const int kind = Uniform(0, 3);
+                const QString text = kind == 0   ? Code()
+                                     : kind == 1 ? Code() + RandomText(Uniform(1, 3))
+                                     : kind == 2 ? RandomText(Uniform(0, 40))
+                                                 : RandomText(Uniform(500, 2000));
+                QApplication::clipboard()->setText(text);
+                Key(Qt::Key_V, {}, Qt::ControlModifier);
+            }
         } else if (roll < 88) {
             EditingKey();
         }
