@@ -65,6 +65,10 @@ foreach(_part IN LISTS _labels)
     endif()
 endforeach()
 
+# The game's home page on that site, named wherever the game is described: the software-centre
+# entry, the manual page, the Debian package and Windows' Apps & features.
+set(KLEVUNYA_HOMEPAGE "https://${WebSiteAddress}/klevunya/")
+
 # Sets OUT to a C++ string literal holding TEXT byte for byte.
 function(klevunya_cxx_literal OUT TEXT)
     string(HEX "${TEXT}" hex)
