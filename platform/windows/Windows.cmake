@@ -61,7 +61,9 @@ function(klevunya_windows_edition target)
     configure_file(${here}/klevunya.manifest.in ${KLEVUNYA_MANIFEST_FILE} @ONLY)
     configure_file(${here}/klevunya.rc.in ${out}/klevunya.rc @ONLY)
     target_sources(${target} PRIVATE ${out}/klevunya.rc)
-    set_property(SOURCE ${out}/klevunya.rc APPEND PROPERTY
+    # Set where the target is made: a source file's properties belong to a directory, and
+    # windres names no dependency on the files its resources read.
+    set_property(SOURCE ${out}/klevunya.rc TARGET_DIRECTORY ${target} APPEND PROPERTY
         OBJECT_DEPENDS ${KLEVUNYA_ICON_FILE} ${KLEVUNYA_MANIFEST_FILE})
 
     # The Windows versions it claims: those Qt 6 runs on. Windows 7 and 8 then refuse to start

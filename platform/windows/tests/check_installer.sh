@@ -212,6 +212,12 @@ wait_windows() {
     done
     fail "not $count window(s) titled '$title' within 30 s: $(grep -c . <<<"$found")"
 }
+# Fails unless a window is a message box, which is far lower than any page of the wizard.
+expect_box() {
+    local height
+    height=$(xwininfo -id "$1" | sed -n 's/^ *Height: //p')
+    ((height < 200)) || fail "window $1 is $height pixels high: a page of the wizard, not the question"
+}
 press() {
     xdotool windowactivate --sync "$1" key "$2" || fail "cannot press $2 in window $1"
     sleep 1
@@ -334,6 +340,7 @@ case_upgrade_running() {
     press "$wizard" Return # Install, which asks first
     box=$(wait_windows "$caption" 2)
     [[ "$box" != "$wizard" ]] || fail "the question came in the wizard's own window"
+    expect_box "$box"
     expect_unchanged "$default_dir" "the question whether to close the game"
     press "$box" Escape # Cancel: back to the folder page
     wait_windows "$caption" 1 >/dev/null
@@ -389,7 +396,9 @@ case_uninstall_running() {
     local caption="Uninstall Клевуня" box
     [[ -n "$russian" ]] && caption="Удаление Клевуни"
     run "$work/uninstall.log" "$default_dir/uninstall.exe"
+    # Asked before any page shows.
     box=$(wait_windows "$caption" 1)
+    expect_box "$box"
     press "$box" Escape
     wait_for_uninstaller
     expect_unchanged "$default_dir" "refusing to close the game"
@@ -429,6 +438,7 @@ case_old_windows() {
     local caption="Клевуня Setup" box
     launch "$work/setup.status" "$work/$name"
     box=$(wait_windows "$caption" 1)
+    expect_box "$box"
     press "$box" Return
     local interactive
     interactive=$(wait_status "$work/setup.status")
