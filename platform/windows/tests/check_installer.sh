@@ -13,13 +13,16 @@
 #   uninstall_running  with the game open, the uninstaller, silent or not, changes nothing
 #   elsewhere          an install into another folder first removes the registered copy
 #   old_windows        Windows 8.1 gets a clear refusal and exit code 4, and nothing else
+#   look               the welcome page shows the game's own picture, at 100 % the single-size
+#                      one and at 200 % the double-size one (that it is declared DPI-aware,
+#                      which Wine does not tell apart, windows.resources checks)
 # The cases that ask the player run in Russian where the build machine can make the locale,
 # and check the installer's declined Russian captions.
 # Usage: check_installer.sh CASE SETUP.EXE OLDER-SETUP.EXE KLEVUNYA.EXE OLDER-KLEVUNYA.EXE
-#        WINE-RUN VERSION OLDER-VERSION APP-ID HOMEPAGE
+#        WINE-RUN VERSION OLDER-VERSION APP-ID HOMEPAGE WIZARD.BMP WIZARD@2X.BMP
 set -euo pipefail
 case_name=$1 setup=$2 older_setup=$3 exe=$4 older_exe=$5 wine_run=$6
-version=$7 older_version=$8 app_id=$9 homepage=${10}
+version=$7 older_version=$8 app_id=$9 homepage=${10} wizard_bitmap=${11} wizard_bitmap_2x=${12}
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for file in "$setup" "$older_setup" "$exe" "$older_exe"; do
     [[ -f "$file" ]] || { echo "FAIL: no $file" >&2; exit 1; }
@@ -39,8 +42,15 @@ end_leftovers() {
         [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
     done
 }
+# Windows reads the display's density from the user's registry when a program starts.
+set_dpi() {
+    "$wine_run" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >/dev/null 2>&1 || fail "cannot set the display density"
+}
+dpi_changed=
 cleanup() {
     end_leftovers
+    [[ -n "$dpi_changed" ]] && set_dpi 96
     xsession_stop
     rm -rf "$work"
 }
@@ -447,6 +457,58 @@ case_old_windows() {
     [[ $interactive -eq 4 ]] || fail "an install on Windows 8.1 ended with $interactive, not 4"
     check_gone "$default_dir"
     echo "PASS: Windows 8.1 refused with code 4, silently and with a message, nothing installed"
+}
+
+case_look() {
+    local dpi scale wizard box width height ph pw one two
+    for dpi in 96 192; do
+        scale=$((dpi / 96))
+        dpi_changed=1
+        set_dpi "$dpi"
+        launch "$work/look.status" "$setup"
+        wizard=$(wait_windows "Клевуня Setup" 1)
+        sleep 1
+        import -window "$wizard" "$work/page.png"
+        press "$wizard" Escape
+        box=$(wait_windows "Клевуня Setup" 2)
+        press "$box" Return # yes, quit
+        [[ "$(wait_status "$work/look.status")" == 1 ]] || fail "cancelling the installer did not end it with code 1"
+        rm -f "$work/look.status"
+
+        read -r width height < <(identify -format '%w %h\n' "$work/page.png")
+        # The picture fills the page's left column, 109 dialog units wide (164 pixels at
+        # 100 %), up to the white of the text; and downward to the light line above the
+        # buttons (its own bottom is dark sand).
+        pw=$(convert "$work/page.png" -crop "${width}x1+0+4" +repage -depth 8 txt:- |
+            awk -F'[,:]' '!found && /#FFFFFF/ { print $1; found = 1 }')
+        ph=$(convert "$work/page.png" -crop "1x$height+$((pw / 2))+0" +repage -depth 8 txt:- |
+            awk -F'[(),:]' -v from=$((height / 2)) \
+                '!found && NR > 1 && $2 >= from && $4 > 150 && $5 > 150 && $6 > 150 {
+                    print $2; found = 1 }')
+        [[ -n "$pw" && -n "$ph" ]] || fail "at $dpi dpi the page shows no picture where it should"
+        ((pw >= 160 * scale && pw <= 168 * scale && ph >= 250 * scale)) ||
+            fail "at $dpi dpi the picture is $pw x $ph pixels, not the page's scale"
+        convert "$work/page.png" -crop "${pw}x$ph+0+0" +repage "$work/shown.png"
+        convert "$wizard_bitmap" -resize "${pw}x$ph!" "$work/one.png"
+        convert "$wizard_bitmap_2x" -resize "${pw}x$ph!" "$work/two.png"
+        one=$(compare -metric RMSE "$work/shown.png" "$work/one.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+        two=$(compare -metric RMSE "$work/shown.png" "$work/two.png" null: 2>&1 | sed 's/.*(\(.*\))/\1/' || true)
+        echo "$dpi dpi: picture ${pw} x $ph; distance to the single-size one $one, to the double-size one $two"
+        # The game's picture, seen at most 3 % apart (NSIS's own, or another strip of the reef,
+        # is 25 to 30 % apart); and of the two the one made for the scale.
+        awk -v a="$one" -v b="$two" 'BEGIN { exit !(a < 0.03 || b < 0.03) }' ||
+            fail "at $dpi dpi the welcome page does not show the game's picture"
+        if ((dpi == 192)); then
+            awk -v a="$one" -v b="$two" 'BEGIN { exit !(b < a) }' ||
+                fail "at 200 % the welcome page shows the single-size picture blown up"
+        else
+            awk -v a="$one" -v b="$two" 'BEGIN { exit !(a < b) }' ||
+                fail "at 100 % the welcome page shows the double-size picture shrunk"
+        fi
+    done
+    set_dpi 96
+    dpi_changed=
+    echo "PASS: the welcome page shows the game's picture, at 200 % the double-size one"
 }
 
 # The display's window manager, which the interactive cases need to raise the installer's boxes.
