@@ -8,7 +8,9 @@
 ;
 ; Exit codes: 0 done; 1 cancelled by the player; 2 stopped on an error (a file that cannot be
 ; written, an earlier copy that cannot be removed); 3 the game is open (silently, or the player
-; gave up waiting for it to close); 4 Windows is older than the game needs.
+; gave up waiting for it to close); 4 Windows is older than the game needs. The uninstaller
+; run from its folder hands over to a copy of itself in the temporary folder and ends at once
+; with 0; run in place with _?=FOLDER it ends with the codes above.
 ;
 ; Defines from the build: VERSION, VERSION4, APP_ID, RUNNING_MUTEX, HOMEPAGE, EXE, ICON,
 ; WIZARD_BITMAP, WIZARD_BITMAP_2X, FONT_LICENCE, GAME_LICENCE, OUTFILE.
