@@ -161,6 +161,9 @@ if(NOT _host MATCHES "\\.")
         "as example.org: a single name like '${WebSiteAddress}' is looked up on the player's "
         "own network, so the button would open a device there.")
 endif()
+# The game's home page on that site, named wherever the game is described: the software-centre
+# entry, the manual page, the Debian package and Windows' Apps & features.
+set(KLEVUNYA_HOMEPAGE "https://${WebSiteAddress}/klevunya/")
 
 # Sets OUT to a C++ string literal holding TEXT byte for byte.
 function(klevunya_cxx_literal OUT TEXT)

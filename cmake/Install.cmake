@@ -28,10 +28,9 @@ if(TARGET klevunya)
     install(TARGETS klevunya RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     # The manual page, in the games section and compressed as Debian asks.
     set(_klevunya_man ${PROJECT_BINARY_DIR}/man/klevunya.6.gz)
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-        ${PROJECT_SOURCE_DIR}/app/desktop/klevunya.6)
-    file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/man)
-    execute_process(COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/app/desktop/klevunya.6
+    configure_file(${PROJECT_SOURCE_DIR}/app/desktop/klevunya.6.in
+        ${PROJECT_BINARY_DIR}/man/klevunya.6 @ONLY)
+    execute_process(COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/man/klevunya.6
         OUTPUT_FILE ${_klevunya_man} RESULT_VARIABLE _gzip_result)
     if(NOT _gzip_result EQUAL 0)
         message(FATAL_ERROR "gzip failed on the manual page")

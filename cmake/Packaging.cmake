@@ -19,7 +19,7 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://${WebSiteAddress}/klevunya/")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KLEVUNYA_HOMEPAGE}")
 # Dependencies are read off the libraries the binary really links (needs dpkg-shlibdeps).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Not linked, but wanted: the opener the web-site button hands its address to, and Qt's

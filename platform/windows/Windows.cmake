@@ -25,6 +25,12 @@ add_link_options(-Wl,--gc-sections)
 # same outlines and widths as on Linux, where GDI's hinting makes some captions wrap anew.
 set(KLEVUNYA_WINDOWS_PLATFORM "windows:fontengine=freetype")
 
+# The mutex a running game holds (platform/windows/host.cpp) and the installer and uninstaller
+# look for. In the session's own namespace: the installer installs for the current user and
+# runs in that user's session, elevated or not; a copy in another user's session is that
+# user's own install.
+set(KLEVUNYA_RUNNING_MUTEX "Local\\${KLEVUNYA_APP_ID}.running")
+
 if(CMAKE_CROSSCOMPILING)
     # Tests run through Wine; the wrapper refuses clearly when there is no display.
     if(NOT CMAKE_CROSSCOMPILING_EMULATOR)
@@ -55,18 +61,45 @@ function(klevunya_windows_edition target)
     configure_file(${here}/klevunya.manifest.in ${KLEVUNYA_MANIFEST_FILE} @ONLY)
     configure_file(${here}/klevunya.rc.in ${out}/klevunya.rc @ONLY)
     target_sources(${target} PRIVATE ${out}/klevunya.rc)
-    # Set where the target is made (app/), or a redrawn icon would not rebuild the program.
+    # Set where the target is made: a source file's properties belong to a directory, and
+    # windres names no dependency on the files its resources read.
     set_property(SOURCE ${out}/klevunya.rc TARGET_DIRECTORY ${target} APPEND PROPERTY
         OBJECT_DEPENDS ${KLEVUNYA_ICON_FILE} ${KLEVUNYA_MANIFEST_FILE})
 
-    # What ships beside the program: the game's licence, and that of the embedded font,
-    # which asks for it.
+    # The Windows versions it claims: those Qt 6 runs on. Windows 7 and 8 then refuse to start
+    # the program outright instead of failing on a missing system DLL.
+    target_link_options(${target} PRIVATE
+        LINKER:--major-subsystem-version,10,--minor-subsystem-version,0
+        LINKER:--major-os-version,10,--minor-os-version,0)
+
+    # What ships beside the program: the game's licence, that of the embedded font, which asks
+    # for it, and in the zip a short read-me; all with the line ends Notepad expects.
     set(KLEVUNYA_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
         "Copyright and licence of the embedded Liberation Sans")
-    set(font_licence ${KLEVUNYA_FONT_LICENCE})
-    set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
+    set(text_script ${here}/text-for-windows.cmake)
+    set(texts ${out}/text)
+    set(font_licence ${texts}/LiberationSans-LICENSE.txt)
+    set(game_licence ${texts}/LICENSE.txt)
+    set(readme ${texts}/README.txt)
+    foreach(pair IN ITEMS "${KLEVUNYA_FONT_LICENCE}=${font_licence}"
+            "${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt=${game_licence}")
+        string(REPLACE "=" ";" pair "${pair}")
+        list(GET pair 0 from)
+        list(GET pair 1 to)
+        add_custom_command(OUTPUT ${to}
+            COMMAND ${CMAKE_COMMAND} -DIN=${from} -DOUT=${to} -P ${text_script}
+            DEPENDS ${from} ${text_script}
+            COMMENT "Writing ${to} with CRLF line ends"
+            VERBATIM)
+    endforeach()
+    add_custom_command(OUTPUT ${readme}
+        COMMAND ${CMAKE_COMMAND} -DIN=${here}/README.txt.in -DOUT=${readme} -DBOM=ON
+            -DCONFIGURE=ON -DPROJECT_VERSION=${PROJECT_VERSION}
+            -DKLEVUNYA_HOMEPAGE=${KLEVUNYA_HOMEPAGE} -P ${text_script}
+        DEPENDS ${here}/README.txt.in ${text_script}
+        COMMENT "Writing ${readme}"
+        VERBATIM)
 
-    find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
     set(dist ${PROJECT_BINARY_DIR}/dist)
     set(stem klevunya-${PROJECT_VERSION})
     set(zip ${dist}/${stem}-windows-x64.zip)
@@ -75,31 +108,50 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${out}/zip ${zip}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/zip/${stem} ${dist}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${dist}/klevunya.exe
-        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${out}/zip/${stem}/klevunya.exe
-        COMMAND ${CMAKE_COMMAND} -E copy ${font_licence} ${out}/zip/${stem}/LiberationSans-LICENSE.txt
-        COMMAND ${CMAKE_COMMAND} -E copy ${game_licence} ${out}/zip/${stem}/LICENSE.txt
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${font_licence}
+            ${game_licence} ${readme} ${out}/zip/${stem}
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
             ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
-        DEPENDS ${target} ${font_licence} ${game_licence}
-        COMMENT "Packing ${zip}")
-    add_custom_command(OUTPUT ${setup}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
-        COMMAND ${KLEVUNYA_MAKENSIS} -V2 -INPUTCHARSET UTF8
-            -DVERSION=${PROJECT_VERSION}
-            -DVERSION4=${PROJECT_VERSION}.0
-            -DAPP_ID=${KLEVUNYA_APP_ID}
-            -DEXE=$<TARGET_FILE:${target}>
-            -DICON=${KLEVUNYA_ICON_FILE}
-            -DFONT_LICENCE=${font_licence}
-            -DGAME_LICENCE=${game_licence}
-            -DOUTFILE=${setup}
-            ${here}/installer.nsi
-        DEPENDS ${target} ${here}/installer.nsi ${KLEVUNYA_ICON_FILE} ${font_licence}
-            ${game_licence}
-        COMMENT "Making the installer ${setup}")
+        DEPENDS ${target} ${font_licence} ${game_licence} ${readme}
+        COMMENT "Packing ${zip}"
+        VERBATIM)
+    klevunya_windows_installer(${setup} ${PROJECT_VERSION} $<TARGET_FILE:${target}> ${target})
     add_custom_target(windows_dist ALL DEPENDS ${zip} ${setup})
     # For the checks of platform/windows/tests, which tests/CMakeLists.txt adds.
     set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem} PARENT_SCOPE)
     set(KLEVUNYA_WINDOWS_ZIP ${zip} PARENT_SCOPE)
     set(KLEVUNYA_WINDOWS_SETUP ${setup} PARENT_SCOPE)
+endfunction()
+
+# Makes SETUP, the installer of the program EXE as version VERSION (three numbers), from
+# installer.nsi; DEPENDS names what EXE is made by. klevunya_windows_edition() makes the one
+# that ships; the tests make one more, of an earlier version.
+function(klevunya_windows_installer setup version exe depends)
+    set(here ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+    set(texts ${PROJECT_BINARY_DIR}/windows/text)
+    find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
+    set(icon ${PROJECT_SOURCE_DIR}/assets/fish-icon.ico)
+    set(wizard ${PROJECT_SOURCE_DIR}/assets/installer-wizard.bmp)
+    set(wizard_2x ${PROJECT_SOURCE_DIR}/assets/installer-wizard@2x.bmp)
+    get_filename_component(folder ${setup} DIRECTORY)
+    add_custom_command(OUTPUT ${setup}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${KLEVUNYA_MAKENSIS} -V2 -INPUTCHARSET UTF8
+            -DVERSION=${version}
+            -DVERSION4=${version}.0
+            -DAPP_ID=${KLEVUNYA_APP_ID}
+            -DRUNNING_MUTEX=${KLEVUNYA_RUNNING_MUTEX}
+            -DHOMEPAGE=${KLEVUNYA_HOMEPAGE}
+            -DEXE=${exe}
+            -DICON=${icon}
+            -DWIZARD_BITMAP=${wizard}
+            -DWIZARD_BITMAP_2X=${wizard_2x}
+            -DFONT_LICENCE=${texts}/LiberationSans-LICENSE.txt
+            -DGAME_LICENCE=${texts}/LICENSE.txt
+            -DOUTFILE=${setup}
+            ${here}/installer.nsi
+        DEPENDS ${depends} ${here}/installer.nsi ${icon} ${wizard} ${wizard_2x}
+            ${texts}/LiberationSans-LICENSE.txt ${texts}/LICENSE.txt
+        COMMENT "Making the installer ${setup}"
+        VERBATIM)
 endfunction()

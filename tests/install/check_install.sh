@@ -33,5 +33,16 @@ grep -qF "<metadata_license>CC0-1.0</metadata_license>" "$metainfo" ||
 for doc in doc/klevunya/copyright doc/klevunya/changelog.gz man/man6/klevunya.6.gz; do
     [[ -f "$data/$doc" ]] || fail "share/$doc is not installed"
 done
+# One home page, the same for the software centre's homepage and help links and for the
+# manual page (and for Windows' Apps & features, checked under Wine).
+homepage="https://$site/klevunya/"
+for type in homepage help; do
+    grep -qF "<url type=\"$type\">$homepage</url>" "$metainfo" ||
+        fail "the metainfo's $type link is not $homepage"
+done
+if [[ -f "$data/man/man6/klevunya.6.gz" ]]; then
+    zcat "$data/man/man6/klevunya.6.gz" | grep -qxF ".UR $homepage" ||
+        fail "the manual page does not name the home page $homepage"
+fi
 
 finish

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Configures the project afresh with another web-site host and checks that the generated
-# metainfo follows it, and that the desktop entry is the same as in the main build.
+# metainfo and manual page follow it, and that the desktop entry is the same as in the main
+# build.
 # Usage: check_site_setting.sh SOURCE_DIR MAIN_BUILD_DIR SCRATCH_DIR APP_ID GENERATOR CXX
 set -euo pipefail
 source_dir=$1 main_build=$2 scratch=$3 id=$4 generator=$5 cxx=$6
@@ -25,6 +26,16 @@ else
         fail "homepage does not follow WebSiteAddress=$host"
     if grep -n 'example\.org' "$metainfo"; then
         fail "the default host is left in $metainfo"
+    fi
+fi
+man=$scratch/man/klevunya.6
+if [[ ! -f "$man" ]]; then
+    fail "configuring generated no $man"
+else
+    grep -qxF ".UR https://$host/klevunya/" "$man" ||
+        fail "the manual page's home page does not follow WebSiteAddress=$host"
+    if grep -n 'example\.org' "$man"; then
+        fail "the default host is left in $man"
     fi
 fi
 cmp -s "$scratch/desktop/$id.desktop" "$main_build/desktop/$id.desktop" ||

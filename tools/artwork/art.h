@@ -42,6 +42,16 @@ QImage HookIcon(int scale);
 // program.
 void SaveWindowsIcon(const QString& dir);
 
+// The picture of the Windows installer's welcome and finish pages, as 24-bit bitmaps of this
+// size and of twice it; not embedded.
+inline constexpr const char* InstallerArtFile = "installer-wizard.bmp";
+inline constexpr const char* InstallerArtDoubleFile = "installer-wizard@2x.bmp";
+inline constexpr int InstallerArtWidth = 164;
+inline constexpr int InstallerArtHeight = 314;
+
+// Puts DIR's reef and fish pictures together into DIR's installer bitmaps.
+void SaveInstallerArt(const QString& dir);
+
 // One embedded picture as drawn at one scale.
 struct Drawing {
     const assets::Picture* picture;

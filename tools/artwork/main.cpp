@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     const QImage large = art::FishIconSmooth(art::LargeFishIconSize);
     art::SavePng(art::StraightAlpha(large), dir + art::LargeFishIconFile);
     art::SaveWindowsIcon(dir);
+    art::SaveInstallerArt(dir);
 
     art::SavePng(art::ContactSheet(drawings, large), QString::fromLocal8Bit(argv[2]));
     art::SavePng(

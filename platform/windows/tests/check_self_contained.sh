@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# klevunya.exe alone is the program: every DLL it imports is part of Windows, and it is a GUI
-# program, so no console window opens with it.
+# klevunya.exe alone is the program: every DLL it imports is part of Windows, it is a GUI
+# program, so no console window opens with it, and it is made for Windows 10 and later.
 # Usage: check_self_contained.sh KLEVUNYA.EXE OBJDUMP
 set -euo pipefail
 exe=$1 objdump=$2
@@ -22,6 +22,12 @@ done < <(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers")
 
 grep -qE '^Subsystem[[:space:]]+0+2[[:space:]]+\(Windows GUI\)' <<<"$headers" ||
     { echo "FAIL: not a Windows GUI program (a console would open)" >&2; status=1; }
+# It claims Windows 10, the oldest Windows Qt 6 runs on: older ones refuse to start it rather
+# than fail on a missing system DLL.
+for field in MajorSubsystemVersion MajorOSystemVersion; do
+    grep -qE "^${field}[[:space:]]+10\$" <<<"$headers" ||
+        { echo "FAIL: $field is $(sed -n "s/^${field}[[:space:]]*//p" <<<"$headers"), not 10" >&2; status=1; }
+done
 # Stripped: no symbol table left.
 grep -q 'symbols stripped' <<<"$headers" ||
     { echo "FAIL: the symbols were not stripped" >&2; status=1; }

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Reads klevunya.exe's resources as Windows does: icon sizes, version information, manifest.
+// Reads klevunya.exe's and the installer's resources as Windows does: icon sizes, version
+// information, manifests.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +27,131 @@ std::wstring WindowsPath(const char* path) {
         out += *p == '/' ? L'\\' : wchar_t(static_cast<unsigned char>(*p));
     }
     return out;
+}
+
+std::wstring setupPath;
+
+// The supportedOS id of Windows 10 and 11.
+const std::string Windows10 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}";
+
+// The version information of a file, its string blocks by language.
+class VersionInfo {
+  public:
+    // What Windows finds for the file.
+    explicit VersionInfo(const std::wstring& path) {
+        DWORD ignored = 0;
+        const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &ignored);
+        if (size > 0) {
+            data_.resize(size);
+            if (!GetFileVersionInfoW(path.c_str(), 0, size, data_.data())) {
+                data_.clear();
+            }
+        }
+    }
+    // The version resource of one language, of a file that has one for each, as the
+    // installer has: Explorer shows the one of the system's language.
+    VersionInfo(const std::wstring& path, WORD language) {
+        HMODULE module = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        if (module == nullptr) {
+            return;
+        }
+        if (HRSRC info = FindResourceExW(module, RT_VERSION, MAKEINTRESOURCEW(1), language)) {
+            const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, info)));
+            // With room after it, as GetFileVersionInfo leaves for VerQueryValue.
+            data_.assign(bytes, bytes + SizeofResource(module, info));
+            data_.resize(data_.size() * 2);
+        }
+        FreeLibrary(module);
+    }
+    bool loaded() const { return !data_.empty(); }
+    // The languages of the translation table, in its order.
+    std::vector<WORD> languages() const {
+        std::vector<WORD> out;
+        for (const Translation& t : translations()) {
+            out.push_back(t.language);
+        }
+        return out;
+    }
+    // The code pages of the translation table, in its order.
+    std::vector<WORD> codePages() const {
+        std::vector<WORD> out;
+        for (const Translation& t : translations()) {
+            out.push_back(t.codePage);
+        }
+        return out;
+    }
+    // A value of the block of a language, in the code page the translation table pairs it
+    // with; empty when missing.
+    std::wstring Value(WORD language, const wchar_t* key) const {
+        for (const Translation& t : translations()) {
+            if (t.language != language) {
+                continue;
+            }
+            wchar_t block[64];
+            std::swprintf(block, 64, L"\\StringFileInfo\\%04X%04X\\", t.language, t.codePage);
+            wchar_t* text = nullptr;
+            UINT chars = 0;
+            const std::wstring path = block + std::wstring(key);
+            if (VerQueryValueW(data_.data(), path.c_str(), reinterpret_cast<void**>(&text),
+                               &chars) &&
+                chars > 0) {
+                return std::wstring(text);
+            }
+        }
+        return {};
+    }
+    const VS_FIXEDFILEINFO* Fixed() const {
+        VS_FIXEDFILEINFO* fixed = nullptr;
+        UINT length = 0;
+        if (!loaded() ||
+            !VerQueryValueW(data_.data(), L"\\", reinterpret_cast<void**>(&fixed), &length)) {
+            return nullptr;
+        }
+        return fixed;
+    }
+
+  private:
+    struct Translation {
+        WORD language;
+        WORD codePage;
+    };
+    std::vector<Translation> translations() const {
+        Translation* table = nullptr;
+        UINT length = 0;
+        if (!loaded() || !VerQueryValueW(data_.data(), L"\\VarFileInfo\\Translation",
+                                         reinterpret_cast<void**>(&table), &length)) {
+            return {};
+        }
+        return std::vector<Translation>(table, table + length / sizeof(Translation));
+    }
+    std::vector<char> data_;
+};
+
+// The application manifest of a program, empty when it has none.
+std::string ManifestOf(const std::wstring& path) {
+    HMODULE module = LoadLibraryExW(path.c_str(), nullptr,
+                                    LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    if (module == nullptr) {
+        return {};
+    }
+    std::string out;
+    if (HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+        const char* bytes = static_cast<const char*>(LockResource(LoadResource(module, info)));
+        out.assign(bytes, SizeofResource(module, info));
+    }
+    FreeLibrary(module);
+    return out;
+}
+
+// Every supportedOS id a manifest lists, in its order.
+std::vector<std::string> SupportedOs(const std::string& manifest) {
+    std::vector<std::string> ids;
+    const std::string tag = "<supportedOS Id=\"";
+    for (auto at = manifest.find(tag); at != std::string::npos; at = manifest.find(tag, at)) {
+        at += tag.size();
+        ids.push_back(manifest.substr(at, manifest.find('"', at) - at));
+    }
+    return ids;
 }
 
 class ResourcesTest : public ::testing::Test {
@@ -116,42 +243,53 @@ TEST_F(ResourcesTest, SmallIconSizesLoadAsDrawn) {
     DeleteDC(dc);
 }
 
-TEST_F(ResourcesTest, VersionInformationNamesTheProduct) {
-    DWORD ignored = 0;
-    const DWORD size = GetFileVersionInfoSizeW(exePath.c_str(), &ignored);
-    ASSERT_GT(size, 0u) << "no version information";
-    std::vector<char> info(size);
-    ASSERT_TRUE(GetFileVersionInfoW(exePath.c_str(), 0, size, info.data()));
-
-    struct Translation {
+TEST_F(ResourcesTest, VersionInformationNamesTheProductInRussianAndEnglish) {
+    const VersionInfo info(exePath);
+    ASSERT_TRUE(info.loaded()) << "no version information";
+    // Russian first: Explorer falls back to the first block where the system's language has
+    // none. Both in Unicode (code page 1200).
+    ASSERT_EQ(info.languages(), (std::vector<WORD>{0x0419, 0x0409}));
+    EXPECT_EQ(info.codePages(), (std::vector<WORD>{1200, 1200}));
+    const struct {
         WORD language;
-        WORD codePage;
+        const wchar_t* productName;
+    } blocks[] = {
+        {0x0419, L"\u041a\u043b\u0435\u0432\u0443\u043d\u044f"},  // Клевуня
+        {0x0409, L"Klevunya"},
     };
-    Translation* translations = nullptr;
-    UINT length = 0;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation",
-                               reinterpret_cast<void**>(&translations), &length));
-    ASSERT_GE(length, sizeof(Translation));
-    EXPECT_EQ(translations[0].language, 0x0419);  // Russian
-    EXPECT_EQ(translations[0].codePage, 1200);    // Unicode
+    for (const auto& block : blocks) {
+        SCOPED_TRACE(block.language);
+        EXPECT_EQ(info.Value(block.language, L"ProductName"), block.productName);
+        EXPECT_EQ(info.Value(block.language, L"CompanyName"), L"The Klevunya developers");
+        EXPECT_EQ(info.Value(block.language, L"ProductVersion"), L"" KLEVUNYA_VERSION);
+        EXPECT_EQ(info.Value(block.language, L"OriginalFilename"), L"klevunya.exe");
+    }
 
-    auto value = [&](const wchar_t* key) {
-        wchar_t* text = nullptr;
-        UINT chars = 0;
-        const std::wstring path = std::wstring(L"\\StringFileInfo\\041904B0\\") + key;
-        if (!VerQueryValueW(info.data(), path.c_str(), reinterpret_cast<void**>(&text), &chars)) {
-            return std::wstring();
-        }
-        return std::wstring(text);
-    };
-    EXPECT_EQ(value(L"ProductName"), L"\u041a\u043b\u0435\u0432\u0443\u043d\u044f");  // Клевуня
-    EXPECT_EQ(value(L"ProductVersion"), L"" KLEVUNYA_VERSION);
-    EXPECT_EQ(value(L"OriginalFilename"), L"klevunya.exe");
-
-    VS_FIXEDFILEINFO* fixed = nullptr;
-    ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", reinterpret_cast<void**>(&fixed), &length));
+    const VS_FIXEDFILEINFO* fixed = info.Fixed();
+    ASSERT_NE(fixed, nullptr);
     EXPECT_EQ(fixed->dwSignature, 0xFEEF04BDu);
     EXPECT_EQ(fixed->dwFileType, DWORD(VFT_APP));
+}
+
+TEST(SetupTest, VersionInformationNamesTheCompanyInBothLanguages) {
+    const struct {
+        WORD language;
+        const wchar_t* description;
+    } blocks[] = {
+        // Установка Клевуни: the name declined, as the installer's own caption has it.
+        {0x0419,
+         L"\u0423\u0441\u0442\u0430\u043d\u043e\u0432\u043a\u0430 "
+         L"\u041a\u043b\u0435\u0432\u0443\u043d\u0438 " KLEVUNYA_VERSION},
+        {0x0409, L"Klevunya " KLEVUNYA_VERSION L" Setup"},
+    };
+    for (const auto& block : blocks) {
+        SCOPED_TRACE(block.language);
+        const VersionInfo info(setupPath, block.language);
+        ASSERT_TRUE(info.loaded()) << "no version information in this language";
+        EXPECT_EQ(info.Value(block.language, L"CompanyName"), L"The Klevunya developers");
+        EXPECT_EQ(info.Value(block.language, L"ProductVersion"), L"" KLEVUNYA_VERSION);
+        EXPECT_EQ(info.Value(block.language, L"FileDescription"), block.description);
+    }
 }
 
 TEST_F(ResourcesTest, ManifestDeclaresPerMonitorDpiAwarenessAndNoElevation) {
@@ -162,14 +300,34 @@ TEST_F(ResourcesTest, ManifestDeclaresPerMonitorDpiAwarenessAndNoElevation) {
     EXPECT_NE(manifest.find("level=\"asInvoker\""), std::string::npos);
 }
 
+// Both programs claim only the Windows versions Qt 6 runs on: a claim of Windows 7 or 8 lets
+// an install succeed where the game then cannot start.
+TEST(ManifestTest, ProgramAndSetupClaimOnlyWindows10AndLater) {
+    for (const std::wstring* path : {&exePath, &setupPath}) {
+        SCOPED_TRACE(path == &exePath ? "klevunya.exe" : "the installer");
+        const std::string manifest = ManifestOf(*path);
+        ASSERT_FALSE(manifest.empty()) << "no application manifest";
+        EXPECT_EQ(SupportedOs(manifest), std::vector<std::string>{Windows10});
+    }
+}
+
+// The setup program is drawn at the display's scale instead of stretched by Windows.
+TEST(SetupTest, ManifestDeclaresDpiAwareness) {
+    const std::string manifest = ManifestOf(setupPath);
+    ASSERT_FALSE(manifest.empty()) << "the installer has no manifest";
+    EXPECT_NE(manifest.find(">true</dpiAware>"), std::string::npos);
+    EXPECT_NE(manifest.find(">System</dpiAwareness>"), std::string::npos);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s KLEVUNYA.EXE\n", argv[0]);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s KLEVUNYA.EXE SETUP.EXE\n", argv[0]);
         return 2;
     }
     exePath = WindowsPath(argv[1]);
+    setupPath = WindowsPath(argv[2]);
     return RUN_ALL_TESTS();
 }
