@@ -45,4 +45,12 @@ if [[ -f "$data/man/man6/klevunya.6.gz" ]]; then
         fail "the manual page does not name the home page $homepage"
 fi
 
+# The manual page documents every option the program's help lists.
+manual=$(zcat "$data/man/man6/klevunya.6.gz" | sed 's/\\-/-/g')
+mapfile -t options < <("$scratch/prefix/bin/klevunya" --help | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+((${#options[@]} >= 2)) || fail "klevunya --help lists ${#options[@]} long option(s)"
+for option in "${options[@]}"; do
+    grep -qF -- "$option" <<<"$manual" || fail "the manual page does not document $option"
+done
+
 finish
