@@ -4,9 +4,14 @@
 # Measures the game against a bare Qt floor program on private Xvfbs and prints one table.
 #
 #   bench/run.sh [--pairs N] [--build-dir DIR] [--raw FILE]   the whole benchmark, about
-#                                                              fourteen minutes
+#                                                              fourteen minutes, and the
+#                                                              Windows edition's about fifteen
 #   bench/run.sh --quick [--build-dir DIR] [--raw FILE]       every piece once and briefly;
 #                                                              checks nothing about time
+#   --no-windows                                              leaves the Windows edition out
+#
+# The Windows edition is measured last, by bench/windows.sh under Wine, whenever the static Qt
+# for Windows is cached on this machine; otherwise one line says that it was skipped.
 #
 # Method. Every figure against the floor comes from pairs: one game run and one floor run,
 # the one that goes first alternating from pair to pair, so that a change in the machine's
@@ -38,13 +43,15 @@ quick=0
 pairs=20
 build="$root/build-bench"
 raw=""
+windows=1
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --quick) quick=1 ;;
         --pairs) pairs="$2"; shift ;;
         --build-dir) build="$(realpath -m "$2")"; shift ;;
         --raw) raw="$(realpath -m "$2")"; shift ;;
-        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--build-dir DIR] [--raw FILE]" >&2; exit 2 ;;
+        --no-windows) windows=0 ;;
+        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--build-dir DIR] [--raw FILE] [--no-windows]" >&2; exit 2 ;;
     esac
     shift
 done
@@ -73,34 +80,14 @@ done
 scratch="$(mktemp -d)"
 XDG_RUNTIME_DIR="$(mktemp -d)"
 export XDG_RUNTIME_DIR
-xvfb_pids=()
+# shellcheck source=bench/common.sh
+source "$here/common.sh"
 cleanup() {
-    local pid
-    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    bench_stop_x
     rm -rf "$XDG_RUNTIME_DIR" "$scratch"
 }
 trap cleanup EXIT
 
-fail() { echo "bench/run.sh: $*" >&2; exit 1; }
-
-# Starts a private X server with no window manager, so that nothing else draws, moves the
-# pointer or takes the focus, and the top-level window is the client area. It names its own
-# display, which this adds to `displays` (":N"). Run in this shell, not in a subshell, so that
-# cleanup() learns of the server.
-displays=()
-start_x() {
-    local name="$1" i
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/$name.display" \
-        >"$scratch/$name.log" 2>&1 &
-    xvfb_pids+=($!)
-    for ((i = 0; i < 100; i++)); do
-        [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] && break
-        kill -0 "${xvfb_pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/$name.log")"
-        sleep 0.1
-    done
-    [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
-    displays+=(":$(head -n 1 "$scratch/$name.display")")
-}
 # The second server is for the process pairs, whose two runs go at the same time.
 start_x first
 start_x second
@@ -122,47 +109,6 @@ fi
 
 mkdir -p "$(dirname "$raw")"
 printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"
-record() { printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$raw"; }
-
-calc() { awk "BEGIN { printf \"%.${2:-3}f\", $1 }"; }
-holds() { awk "BEGIN { exit !($1) }" && echo 1 || echo 0; }
-value_of() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }'; }
-
-# "median low high coverage" of the values given: the sample median and the widest-needed
-# order statistics x(k), x(n+1-k) whose binomial coverage of the true median is at least
-# 95 %; with fewer than 6 values no such pair exists and the whole range stands in, with its
-# own (lower) coverage.
-summary() {
-    printf '%s\n' "$@" | sort -g | awk '
-        { v[NR] = $1 }
-        END {
-            n = NR
-            med = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-            k = 0; tail = 0; c = 1; p = 0.5 ^ n
-            for (j = 0; j < n; j++) {
-                if (j > 0) c = c * (n - j + 1) / j
-                if (tail + c * p > 0.025) break
-                tail += c * p; k = j + 1
-            }
-            if (k == 0) { k = 1; tail = p }
-            printf "%.6g %.6g %.6g %.1f\n", med, v[k], v[n + 1 - k], 100 * (1 - 2 * tail)
-        }'
-}
-
-# CPU nanoseconds of every thread of a process so far; clock ticks from stat where the
-# kernel keeps no schedstat.
-cpu_ns() {
-    local total=0 run _
-    for f in /proc/"$1"/task/*/schedstat; do
-        read -r run _ 2>/dev/null <"$f" && total=$((total + run))
-    done
-    if [[ $total -eq 0 ]]; then
-        local ticks
-        ticks=$(awk '{ print $14 + $15 }' /proc/"$1"/stat)
-        total=$((ticks * 1000000000 / $(getconf CLK_TCK)))
-    fi
-    echo "$total"
-}
 
 # The sorted names of a process's threads, spaces made underscores, joined by commas; the
 # main thread, named after the program, is "main".
@@ -182,11 +128,6 @@ thread_names() {
 compact_names() {
     tr ',' '\n' <<<"$1" | uniq -c | awk '{ printf "%s%s%s", (NR > 1 ? "," : ""), $2, ($1 > 1 ? "×" $1 : "") }'
 }
-
-# Where Command1 lies in the client area: its top-left corner plus half its size.
-click_x=$((544 + 64))
-click_y=$((440 + 12))
-park_pointer() { xdotool mousemove 1020 760; }
 
 # Runs one program: settles, counts idle CPU, clicks where Command1 is, counts CPU again
 # and reads the threads at the end of that count, while the trip still runs; reads peak RSS.
@@ -249,9 +190,6 @@ bench_medians() {
             for (k in median) print k, median[k]
         }' "$1"
 }
-
-# Which program of pair i goes first: the game in even pairs, the floor in odd ones.
-order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
 
 load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
 started=$(date +%s)
@@ -387,24 +325,28 @@ for ((i = 0; i < harness_runs; i++)); do
     echo "harness run $((i + 1)) of $harness_runs done" >&2
 done
 
-# 5. The table.
-all_hold=1
-row() {  # figure, target, measured, holds (1/0)
-    local verdict
-    if [[ $quick -eq 1 ]]; then
-        verdict="(quick)"
-    elif [[ "$4" -eq 1 ]]; then
-        verdict="yes"
-    else
-        verdict="**no**"
-        all_hold=0
-    fi
-    printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$verdict"
-}
-# "median [low, high]" of a summary line.
-shown() { awk -v d="${2:-3}" '{ printf "%.*f [%.*f, %.*f]", d, $1, d, $2, d, $3 }' <<<"$1"; }
-high() { cut -d' ' -f3 <<<"$1"; }
-med() { summary "$@" | cut -d' ' -f1; }
+# 5. The Windows edition under Wine, when its Qt is cached: the rows of its table.
+windows_rows=""
+windows_note=""
+if [[ $windows -eq 0 ]]; then
+    windows_note="Windows edition: left out (--no-windows)."
+elif ! "$root/platform/windows/build-qt.sh" --cached >/dev/null 2>&1; then
+    windows_note="Windows edition: skipped, no static Qt for Windows is cached on this machine (platform/windows/build.sh builds it once)."
+else
+    windows_args=(--rows --pairs "$pairs" --raw "$scratch/windows-raw.tsv")
+    [[ $quick -eq 0 ]] || windows_args+=(--quick)
+    windows_status=0
+    windows_rows=$("$here/windows.sh" "${windows_args[@]}") || windows_status=$?
+    # Its figures go to the same raw file, after its heading line.
+    [[ ! -f "$scratch/windows-raw.tsv" ]] || tail -n +2 "$scratch/windows-raw.tsv" >>"$raw"
+    case $windows_status in
+        0) ;;
+        3) all_hold=0 ;;  # it ran, and a target does not hold
+        *) fail "bench/windows.sh failed" ;;
+    esac
+fi
+
+# 6. The table.
 
 idle_s=$(summary "${idle_ratios[@]}"); trip_s=$(summary "${trip_ratios[@]}")
 start_s=$(summary "${start_ratios[@]}"); mem_s=$(summary "${mem_diffs[@]}")
@@ -461,7 +403,9 @@ row "quantity text round trip, point" "≤ 1.5 × to_chars + from_chars" \
     "$point_ratio ($(calc "$point_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$point_ratio <= 1.5")"
 row "quantity text round trip, comma" "≤ 1.5 × to_chars + from_chars" \
     "$comma_ratio ($(calc "$comma_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$comma_ratio <= 1.5")"
+[[ -z "$windows_rows" ]] || echo "$windows_rows"
 echo
+[[ -z "$windows_note" ]] || { echo "$windows_note"; echo; }
 echo "Paint events over all ticks of the first trip, by widget: $tick_painted"
 echo
 if [[ $quick -eq 1 ]]; then

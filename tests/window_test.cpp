@@ -92,18 +92,47 @@ TEST_F(WindowTest, OpensNarrowedAtItsPlaceWithTheInertButtonsOutOfView) {
     EXPECT_EQ(w().minimumSize(), QSize(0, 0));
 }
 
-TEST_F(WindowTest, TimersHaveTheirPeriodsAndOnlyTheAlwaysOnOnesRun) {
+// The timers that only poll ride Windows' standard window timer; elsewhere Qt would make a
+// coarse timer this short precise anyway, and they stay precise.
+#ifdef Q_OS_WIN
+constexpr Qt::TimerType PollingType = Qt::CoarseTimer;
+#else
+constexpr Qt::TimerType PollingType = Qt::PreciseTimer;
+#endif
+
+TEST_F(WindowTest, TimersHaveTheirPeriodsTypesAndOnlyTheAlwaysOnOnesRun) {
     struct Case {
         const char* name;
         int period;
         bool running;
+        Qt::TimerType type;
     };
-    for (const Case& c : {Case{"Timer1", 300, false}, Case{"Timer2", 10, true},
-                          Case{"Timer3", 1000, false}, Case{"Timer4", 1, true}}) {
+    for (const Case& c :
+         {Case{"Timer1", 300, false, Qt::PreciseTimer}, Case{"Timer2", 10, true, PollingType},
+          Case{"Timer3", 1000, false, Qt::PreciseTimer}, Case{"Timer4", 1, true, PollingType}}) {
         QTimer* timer = Timer(c.name);
         EXPECT_EQ(timer->interval(), c.period) << c.name;
         EXPECT_EQ(timer->isActive(), c.running) << c.name;
-        EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << c.name;
+        EXPECT_EQ(timer->timerType(), c.type) << c.name;
+    }
+}
+
+// A coarse timer of 1 ms that Qt turned into a multimedia timer would tick about a thousand
+// times a second; a window timer ticks at most every 10 ms. Both polling timers still tick.
+TEST_F(WindowTest, OnWindowsThePollingTimersTickNoFasterThanAWindowTimer) {
+#ifndef Q_OS_WIN
+    GTEST_SKIP() << "Windows' window timers only";
+#endif
+    constexpr int WaitMs = 600;
+    for (const char* name : {"Timer2", "Timer4"}) {
+        int ticks = 0;
+        const QMetaObject::Connection counting =
+            QObject::connect(Timer(name), &QTimer::timeout, [&ticks] { ++ticks; });
+        QTest::qWait(WaitMs);
+        QObject::disconnect(counting);
+        // A tenth over, for a tick already due as the wait began and a late first one.
+        EXPECT_LE(ticks, WaitMs / 10 + WaitMs / 100) << name;
+        EXPECT_GE(ticks, 5) << name;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "look.h"
 #include "picture.h"
 #include "text.h"
+#include "timers.h"
 #include "wrap_button.h"
 
 namespace window {
@@ -169,7 +170,7 @@ QLineEdit* BuildTextBox(const TextBoxRow& row, QWidget* parent) {
 QTimer* BuildTimer(const TimerRow& row, QObject* parent) {
     auto* timer = new QTimer(parent);
     timer->setObjectName(ToQString(row.name));
-    timer->setTimerType(Qt::PreciseTimer);
+    timer->setTimerType(row.precise ? Qt::PreciseTimer : platform::PollTimerType());
     timer->setInterval(row.periodMs);
     if (row.runningAtStart) {
         timer->start();

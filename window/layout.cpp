@@ -23,6 +23,10 @@ constexpr std::optional<Rgb> SystemText{};
 // A button or timer that follows no flag of the record: always enabled, always running.
 constexpr Flag Always = nullptr;
 constexpr Due EveryTick = nullptr;
+// A timer whose ticks count game time (the trip's draws, the drying's seconds), or one that
+// only looks whether something changed and may tick later.
+constexpr bool KeepsTime = true;
+constexpr bool Polls = false;
 // A button whose click runs nothing.
 constexpr Action Inert{};
 using enum Cursor;
@@ -93,12 +97,12 @@ constexpr std::array<LineRow, LineCount> Lines{{
 // name, geometry, text, field, rewrites
 constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText, &GameState::CheatBoxRewrites};
 
-// name, period, running at start, running while, tick, due
+// name, period, precise, running at start, running while, tick, due
 constexpr std::array<TimerRow, TimerCount> Timers{{
-    {"Timer1", 300,  false, &GameState::FishingOn, game::FishingTick,     EveryTick},
-    {"Timer2", 10,   true,  Always,                game::RefreshCounters, game::CountersBehind},
-    {"Timer3", 1000, false, &GameState::DryingOn,  game::DryingTick,      EveryTick},
-    {"Timer4", 1,    true,  Always,                game::CheckCheatCode,  game::CheatCodeEntered},
+    {"Timer1", 300,  KeepsTime, false, &GameState::FishingOn, game::FishingTick,     EveryTick},
+    {"Timer2", 10,   Polls,     true,  Always,                game::RefreshCounters, game::CountersBehind},
+    {"Timer3", 1000, KeepsTime, false, &GameState::DryingOn,  game::DryingTick,      EveryTick},
+    {"Timer4", 1,    Polls,     true,  Always,                game::CheckCheatCode,  game::CheatCodeEntered},
 }};
 // clang-format on
 

@@ -109,6 +109,9 @@ struct TextBoxRow {
 struct TimerRow {
     std::string_view name;
     int periodMs;
+    // Its period is game time and must be kept to the millisecond; otherwise the timer only
+    // polls, and the platform's cheaper short timer serves (platform::PollTimerType).
+    bool precise;
     bool runningAtStart;
     Flag runningWhile;  // the flag the timer follows; nullptr: runs from opening to closing
     Action tick;
@@ -187,7 +190,7 @@ extern const std::array<PictureRow, game::PictureCount> FishPictures;
 extern const PictureRow Background;
 extern const std::array<LineRow, LineCount> Lines;
 extern const TextBoxRow TextBox;
-// The timers, with the flag each follows and what a tick runs.
+// The timers, with whether each keeps time, the flag each follows and what a tick runs.
 extern const std::array<TimerRow, TimerCount> Timers;
 
 // Buttons and the text box, from the top of the stack down.

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "artwork.h"
+#include "timers.h"
 
 namespace floorwin {
 
@@ -30,15 +31,17 @@ FloorWindow::FloorWindow(QWidget* parent) : QWidget(parent), reef_(new QLabel(th
     reef_->setGeometry(ReefX, ReefY, reef.width(), reef.height());
 
     using Slot = void (FloorWindow::*)();
+    // The game's timers by period, with the same types: the two short ones poll.
     const struct {
         int ms;
+        bool precise;
         Slot slot;
-    } plan[4] = {{1, &FloorWindow::Tick1ms},
-                 {10, &FloorWindow::Tick10ms},
-                 {300, &FloorWindow::Tick300ms},
-                 {1000, &FloorWindow::Tick1000ms}};
+    } plan[4] = {{1, false, &FloorWindow::Tick1ms},
+                 {10, false, &FloorWindow::Tick10ms},
+                 {300, true, &FloorWindow::Tick300ms},
+                 {1000, true, &FloorWindow::Tick1000ms}};
     for (int i = 0; i < 4; ++i) {
-        timers_[i].setTimerType(Qt::PreciseTimer);
+        timers_[i].setTimerType(plan[i].precise ? Qt::PreciseTimer : platform::PollTimerType());
         timers_[i].setInterval(plan[i].ms);
         connect(&timers_[i], &QTimer::timeout, this, plan[i].slot);
         timers_[i].start();

@@ -9,8 +9,9 @@
 
 namespace floorwin {
 
-// A window of the game's size and place showing the reef, with four precise timers of
-// 1, 10, 300 and 1000 ms that run for as long as it lives and do nothing on their ticks.
+// A window of the game's size and place showing the reef, with four timers of 1, 10, 300
+// and 1000 ms, of the types the game's timers of those periods have, that run for as long as
+// it lives and do nothing on their ticks.
 class FloorWindow : public QWidget {
     Q_OBJECT
 

@@ -11,13 +11,23 @@
 enable_language(RC)
 
 # The Linux build's optimisation level; -O3 also trips GCC 12's false -Wrestrict warnings
-# inside std::string (GCC bug 105651).
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# inside std::string (GCC bug 105651). Debug information for the game's separate debug file;
+# it changes no code.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g -DNDEBUG")
+# File names that end up in a program (__FILE__) or in its debug information name files of
+# the source tree, under a neutral /klevunya (the build folder as /klevunya/build), not the
+# build machine's folders. The later map wins, and the build folder may lie inside the source
+# tree.
+add_compile_options(
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/klevunya>"
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=/klevunya/build>")
 
 # No MinGW runtime DLL beside the game or a test: libstdc++, libgcc and winpthread go in.
 add_link_options(-static)
-# The shipped program, tested as it ships: without symbols.
-add_link_options($<$<CONFIG:Release,MinSizeRel>:-s>)
+# The shipped program, tested as it ships: without symbols. A target with a separate debug
+# file (KLEVUNYA_DEBUG_FILE) links with them and is stripped once that file is split off.
+add_link_options(
+    "$<$<AND:$<CONFIG:Release,MinSizeRel>,$<NOT:$<BOOL:$<TARGET_PROPERTY:KLEVUNYA_DEBUG_FILE>>>>:-s>")
 # Only what is used of the static Qt, which is built with a section for every function.
 add_link_options(-Wl,--gc-sections)
 
@@ -40,6 +50,24 @@ if(CMAKE_CROSSCOMPILING)
     # when building.
     set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 endif()
+
+# For crash reports: the symbols and debug information of this very build of `target` split
+# off into klevunya.debug once it is linked, and the program stripped, keeping a link that
+# names that file with its checksum, which debuggers check. Called where the target is made,
+# as CMake wants of a step after its link.
+function(klevunya_windows_debug_file target)
+    if(NOT CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+        return()
+    endif()
+    set(debug_file ${PROJECT_BINARY_DIR}/klevunya.debug)
+    set_target_properties(${target} PROPERTIES KLEVUNYA_DEBUG_FILE ${debug_file})
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
+        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${debug_file}
+            $<TARGET_FILE:${target}>
+        BYPRODUCTS ${debug_file}
+        COMMENT "Splitting the debug information off into ${debug_file}")
+endfunction()
 
 # The game's executable as Windows users expect it: no console, the fish icon, version
 # information, and a manifest that makes it sharp at every display scale. Then the
@@ -101,6 +129,20 @@ function(klevunya_windows_edition target)
         VERBATIM)
 
     set(dist ${PROJECT_BINARY_DIR}/dist)
+    # The debug file of klevunya_windows_debug_file(), kept in dist/; neither the zip nor the
+    # installer ships it.
+    get_target_property(debug_file ${target} KLEVUNYA_DEBUG_FILE)
+    if(debug_file)
+        add_custom_command(OUTPUT ${dist}/klevunya.debug
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
+            COMMAND ${CMAKE_COMMAND} -E copy ${debug_file} ${dist}/klevunya.debug
+            DEPENDS ${target}
+            COMMENT "Keeping the debug file in ${dist}")
+        add_custom_target(windows_debug_file ALL DEPENDS ${dist}/klevunya.debug)
+        set(KLEVUNYA_WINDOWS_DEBUG_FILE ${dist}/klevunya.debug PARENT_SCOPE)
+    endif()
+
+    find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
     set(stem klevunya-${PROJECT_VERSION})
     set(zip ${dist}/${stem}-windows-x64.zip)
     set(setup ${dist}/${stem}-setup.exe)

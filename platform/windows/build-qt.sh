@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Debian's own Qt sources as static libraries for 64-bit Windows, once.
+# Builds Debian's own Qt sources as static libraries for 64-bit Windows, once, with the
+# patches of qt-patches/ applied.
 # Prints the install prefix. The result is cached outside the source tree,
-# under a folder named by the Qt version and a hash of the build options, so
-# a later run with the same Qt and options reuses it at once.
+# under a folder named by the Qt version and a hash of the build options and patches, so
+# a later run with the same Qt, options and patches reuses it at once.
 # With --cached it builds nothing: it prints the prefix if that Qt is there, else fails.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,6 +17,10 @@ qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 # (dynamic): without it this Qt's Windows platform plugin fails to compile.
 features_off=(tabletevent sql network dbus printsupport concurrent xml testlib_selfcover)
 features_off=("${features_off[@]/#/-DFEATURE_}")
+# Qt's file names, which its warnings and checks carry, name files of its own source
+# (qtbase/...) rather than the build machine's folders; @source@ and @build@ stand for those
+# folders until the hash below is taken.
+prefix_maps="-ffile-prefix-map=@source@=qtbase -ffile-prefix-map=@build@=qtbase-build"
 options=(
     -DBUILD_SHARED_LIBS=OFF
     -DCMAKE_BUILD_TYPE=Release
@@ -23,17 +28,22 @@ options=(
     -DQT_BUILD_TESTS=OFF
     -DQT_BUILD_BENCHMARKS=OFF
     "${features_off[@]/%/=OFF}"
+    # No install prefix compiled in: a program looks for Qt's files (qt.conf, qtlogging.ini,
+    # plugins) in its own folder, never in a folder named like the build machine's cache,
+    # which on Windows any user could make on the program's drive.
+    -DFEATURE_relocatable=ON
     # Every function and datum in a section of its own, so that the game's link keeps only
     # what it uses of the static libraries.
-    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections"
-    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections"
+    "-DCMAKE_C_FLAGS=-ffunction-sections -fdata-sections $prefix_maps"
+    "-DCMAKE_CXX_FLAGS=-ffunction-sections -fdata-sections $prefix_maps"
 )
+patches=("$here"/qt-patches/*.patch)
 # Static libraries are tied to the compiler that built them too.
 mingw_version="$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix 2>/dev/null || true)"
 # The toolchain file counts without its comments.
 toolchain="$(grep -v '^[[:space:]]*#' "$here/mingw-toolchain.cmake")"
 key="$(printf '%s\n' "$qt_version" "$mingw_version" "${options[@]}" "$toolchain" |
-    sha256sum | cut -c1-12)"
+    cat - "${patches[@]}" | sha256sum | cut -c1-12)"
 cache="${KLEVUNYA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/klevunya-windows}"
 prefix="$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$key"
 
@@ -50,17 +60,29 @@ echo "Building static Qt $qt_version for Windows into $prefix (log: $log)" >&2
 
 src="$work/src"
 "$here/../debian-source.sh" qt6-base "$qt_version" "$src/qtbase" >>"$log" 2>&1
+# Once: a second run after a failed build finds the patches in already.
+if [[ ! -f "$src/qtbase/.patched" ]]; then
+    for patch in "${patches[@]}"; do
+        patch -d "$src/qtbase" -p1 --forward --batch <"$patch" >>"$log" 2>&1 ||
+            { echo "Patch $(basename "$patch") does not apply to Qt $qt_version; see $log" >&2; exit 1; }
+    done
+    touch "$src/qtbase/.patched"
+fi
+options=("${options[@]//@source@/$src/qtbase}")
+options=("${options[@]//@build@/$work/build}")
 
 multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 rm -rf "$work/build"
-cmake -S "$src/qtbase" -B "$work/build" -G Ninja \
-    -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
-    -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-    "${options[@]}" >>"$log" 2>&1
-cmake --build "$work/build" >>"$log" 2>&1
-cmake --install "$work/build" >>"$log" 2>&1
+{
+    cmake -S "$src/qtbase" -B "$work/build" -G Ninja \
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+        -DCMAKE_INSTALL_PREFIX="$prefix" \
+        -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
+        "${options[@]}" &&
+        cmake --build "$work/build" &&
+        cmake --install "$work/build"
+} >>"$log" 2>&1 || { echo "Building Qt failed; see $log" >&2; exit 1; }
 cp "$here/mingw-toolchain.cmake" "$prefix/"
 touch "$prefix/.complete"
 rm -rf "$work/build"

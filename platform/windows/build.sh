@@ -4,6 +4,8 @@
 # Makes the Windows edition on Debian 12: builds a static Qt once (cached outside the source
 # tree), cross-builds the game and its tests into build-windows/, and writes klevunya.exe,
 # the portable zip and the installer into dist/.
+# With target names (build.sh klevunya bench_floor) it builds only those and leaves dist/ as
+# it is.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 here="$root/platform/windows"
@@ -22,6 +24,10 @@ echo "$qt" >"$build/qt-prefix"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake"
+if [[ $# -gt 0 ]]; then
+    cmake --build "$build" --target "$@"
+    exit 0
+fi
 cmake --build "$build"
 
 mkdir -p dist

@@ -1,0 +1,104 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # (variables shared with the callers)
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What bench/run.sh and bench/windows.sh share: private X servers, the raw file, the pairwise
+# statistics, CPU of a process, and the rows of the table. Source it from bash after setting
+# `scratch` (a scratch folder), `raw` (the raw file) and `quick` (1 for a quick run); it
+# defines functions and variables only. The caller's EXIT trap calls bench_stop_x.
+
+bench_name="$(basename "$0")"
+fail() { echo "bench/$bench_name: $*" >&2; exit 1; }
+
+# Starts a private X server with no window manager, so that nothing else draws, moves the
+# pointer or takes the focus, and the top-level window is the client area. It names its own
+# display, which this adds to `displays` (":N"). Run in the calling shell, not in a subshell,
+# so that bench_stop_x learns of the server.
+displays=()
+xvfb_pids=()
+start_x() {
+    local name="$1" i
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/$name.display" \
+        >"$scratch/$name.log" 2>&1 &
+    xvfb_pids+=($!)
+    for ((i = 0; i < 100; i++)); do
+        [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] && break
+        kill -0 "${xvfb_pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/$name.log")"
+        sleep 0.1
+    done
+    [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
+    displays+=(":$(head -n 1 "$scratch/$name.display")")
+}
+bench_stop_x() {
+    local pid
+    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+}
+
+record() { printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$raw"; }
+
+calc() { awk "BEGIN { printf \"%.${2:-3}f\", $1 }"; }
+holds() { awk "BEGIN { exit !($1) }" && echo 1 || echo 0; }
+value_of() { awk -v k="$1" '$1 == k { $1 = ""; sub(/^ /, ""); print; exit }'; }
+
+# "median low high coverage" of the values given: the sample median and the widest-needed
+# order statistics x(k), x(n+1-k) whose binomial coverage of the true median is at least
+# 95 %; with fewer than 6 values no such pair exists and the whole range stands in, with its
+# own (lower) coverage.
+summary() {
+    printf '%s\n' "$@" | sort -g | awk '
+        { v[NR] = $1 }
+        END {
+            n = NR
+            med = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+            k = 0; tail = 0; c = 1; p = 0.5 ^ n
+            for (j = 0; j < n; j++) {
+                if (j > 0) c = c * (n - j + 1) / j
+                if (tail + c * p > 0.025) break
+                tail += c * p; k = j + 1
+            }
+            if (k == 0) { k = 1; tail = p }
+            printf "%.6g %.6g %.6g %.1f\n", med, v[k], v[n + 1 - k], 100 * (1 - 2 * tail)
+        }'
+}
+
+# CPU nanoseconds of every thread of a process so far; clock ticks from stat where the
+# kernel keeps no schedstat.
+cpu_ns() {
+    local total=0 run _
+    for f in /proc/"$1"/task/*/schedstat; do
+        read -r run _ 2>/dev/null <"$f" && total=$((total + run))
+    done
+    if [[ $total -eq 0 ]]; then
+        local ticks
+        ticks=$(awk '{ print $14 + $15 }' /proc/"$1"/stat)
+        total=$((ticks * 1000000000 / $(getconf CLK_TCK)))
+    fi
+    echo "$total"
+}
+
+# Where Command1 lies in the client area: its top-left corner plus half its size.
+click_x=$((544 + 64))
+click_y=$((440 + 12))
+park_pointer() { xdotool mousemove 1020 760; }
+
+# Which program of pair i goes first: the game in even pairs, the floor in odd ones.
+order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
+
+# One row of the table: figure, target, measured, holds (1/0). A row that does not hold
+# clears all_hold.
+all_hold=1
+row() {
+    local verdict
+    if [[ $quick -eq 1 ]]; then
+        verdict="(quick)"
+    elif [[ "$4" -eq 1 ]]; then
+        verdict="yes"
+    else
+        verdict="**no**"
+        all_hold=0
+    fi
+    printf '| %s | %s | %s | %s |\n' "$1" "$2" "$3" "$verdict"
+}
+# "median [low, high]" of a summary line.
+shown() { awk -v d="${2:-3}" '{ printf "%.*f [%.*f, %.*f]", d, $1, d, $2, d, $3 }' <<<"$1"; }
+high() { cut -d' ' -f3 <<<"$1"; }
+med() { summary "$@" | cut -d' ' -f1; }

@@ -1,0 +1,256 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Klevunya developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures the Windows edition under Wine against the floor program cross-built the same way,
+# on private Xvfbs with no window manager, and prints one table (bench/run.sh runs it last).
+#
+#   bench/windows.sh [--pairs N] [--raw FILE] [--rows]   20 pairs, about fifteen minutes
+#   bench/windows.sh --quick [--raw FILE] [--rows]       one short pair; checks nothing
+#
+# --rows prints the rows of the table only, for bench/run.sh to put into its own.
+#
+# The programs: klevunya.exe as shipped and bench_floor.exe, whose four timers have the types
+# of the game's timers of the same periods, built into the Windows build
+# (KLEVUNYA_WINDOWS_BUILD, default build-windows/) with the cached static Qt; and
+# bench_harness.exe, the game's window instrumented, for the time keeping.
+#
+# Method, as in bench/run.sh: process pairs, one game run and one floor run at the same time,
+# each on an X server of its own, the one that starts first alternating. Under Wine each side
+# also has a Wine prefix and a Wine server of its own, started and booted once, so that the
+# server's work for one program is told apart from the other's. CPU is that of the program's
+# process and of its Wine server together, from /proc/<pid>/task/*/schedstat, 10 s ashore and
+# then 10 s from an xdotool click on Command1; the game's runs wait for the message box that
+# ends the trip, proving the click started one. The table shows the median of the pairwise
+# ratios with its distribution-free 95 % interval, the target holding when the upper end meets
+# it. Time keeping: the 51st tick after the click in bench_harness.exe, 3 runs. Every figure
+# goes to the raw file (default KLEVUNYA_WINDOWS_BUILD/bench-windows-raw.tsv).
+#
+# Exit status: 0 when every target holds (always, with --quick), 3 when one does not, other
+# values when it could not measure.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+root="$(dirname "$here")"
+windows="$root/platform/windows"
+
+quick=0
+pairs=20
+raw=""
+rows_only=0
+while [[ $# -gt 0 ]]; do
+    case "$1" in
+        --quick) quick=1 ;;
+        --pairs) pairs="$2"; shift ;;
+        --raw) raw="$(realpath -m "$2")"; shift ;;
+        --rows) rows_only=1 ;;
+        *) echo "usage: bench/windows.sh [--quick] [--pairs N] [--raw FILE] [--rows]" >&2; exit 2 ;;
+    esac
+    shift
+done
+if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [[ "$pairs" -lt 1 ]]; then
+    echo "bench/windows.sh: --pairs must be a whole number of at least 1" >&2
+    exit 2
+fi
+
+if ! "$windows/build-qt.sh" --cached >/dev/null 2>&1; then
+    echo "bench/windows.sh: no static Qt for Windows is cached (platform/windows/build.sh builds it once)" >&2
+    exit 1
+fi
+wineserver=/usr/lib/wine/wineserver
+[[ -x "$wineserver" ]] || wineserver="$(command -v wineserver || true)"
+[[ -n "$wineserver" ]] || { echo "bench/windows.sh: no Wine (tools/setup.sh installs it)" >&2; exit 1; }
+
+build="${KLEVUNYA_WINDOWS_BUILD:-$root/build-windows}"
+export KLEVUNYA_WINDOWS_BUILD="$build"
+[[ -n "$raw" ]] || raw="$build/bench-windows-raw.tsv"
+wine_run="$windows/wine-run.sh"
+
+scratch="$(mktemp -d)"
+# shellcheck source=bench/common.sh
+source "$here/common.sh"
+
+echo "building the Windows programs (log: $build/bench-build.log)" >&2
+mkdir -p "$build"
+"$windows/build.sh" klevunya bench_floor bench_harness >"$scratch/build.log" 2>&1 ||
+    { cp "$scratch/build.log" "$build/bench-build.log"; fail "the Windows build failed; see $build/bench-build.log"; }
+cp "$scratch/build.log" "$build/bench-build.log"
+game="$build/klevunya.exe"
+floor="$build/bench_floor.exe"
+harness="$build/bench_harness.exe"
+for program in "$game" "$floor" "$harness"; do
+    [[ -f "$program" ]] || fail "$program was not built"
+done
+
+prefixes=("$build/bench-wine/1" "$build/bench-wine/2")
+servers=()
+cleanup() {
+    local prefix pid
+    for prefix in "${prefixes[@]}"; do
+        if [[ -d "$prefix" ]]; then WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true; fi
+    done
+    for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
+    bench_stop_x
+    rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+start_x first
+start_x second
+
+if [[ $quick -eq 1 ]]; then
+    pairs=1; harness_runs=1; harness_ticks=3; settle=1; window_s=1
+else
+    harness_runs=3; harness_ticks=-1; settle=2; window_s=10
+fi
+
+mkdir -p "$(dirname "$raw")"
+printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"
+
+# One Wine prefix and server for each display, for the whole run: made once, its server kept
+# up in the foreground so that its process is known, and booted, so that Wine's own
+# background programs are up before anything is measured.
+for i in 0 1; do
+    DISPLAY="${displays[i]}" "$windows/wine-prefix.sh" "${prefixes[i]}" ||
+        fail "no Wine prefix in ${prefixes[i]}"
+    WINEPREFIX="${prefixes[i]}" "$wineserver" -k 2>/dev/null || true
+    WINEPREFIX="${prefixes[i]}" "$wineserver" -f -p >"$scratch/server.$i.log" 2>&1 &
+    servers+=($!)
+    DISPLAY="${displays[i]}" KLEVUNYA_WINEPREFIX="${prefixes[i]}" "$wine_run" cmd /c exit \
+        >/dev/null 2>&1 </dev/null || fail "Wine does not start programs in ${prefixes[i]}"
+done
+
+# Runs one program under Wine in prefix $2, whose server is process $3: settles, counts idle
+# CPU of the program and of the server, clicks where Command1 is, counts again. Prints
+# "idle_s trip_s program_idle_s program_trip_s", the first two with the server's share. With
+# check_trip, waits for the message box that ends a 50-worm trip.
+measure_wine() {
+    local program="$1" prefix="$2" server="$3" check_trip="$4"
+    park_pointer
+    local out="$scratch/out.$BASHPID"
+    # wine-run.sh execs Wine, which runs the Windows program in this very process.
+    KLEVUNYA_WINEPREFIX="$prefix" "$wine_run" "$program" >"$out" 2>&1 </dev/null &
+    local pid=$!
+    local wid
+    wid=$(timeout 60 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) ||
+        true
+    [[ -n "$wid" ]] || { kill "$pid" 2>/dev/null; fail "no window from ${program##*/} under Wine: $(cat "$out")"; }
+    sleep "$settle"
+    local g0 g1 g2 g3 s0 s1 s2 s3 clicked
+    g0=$(cpu_ns "$pid"); s0=$(cpu_ns "$server")
+    sleep "$window_s"
+    g1=$(cpu_ns "$pid"); s1=$(cpu_ns "$server")
+    xdotool mousemove --window "$wid" "$click_x" "$click_y" click 1
+    park_pointer
+    clicked=$(date +%s%N)
+    g2=$(cpu_ns "$pid"); s2=$(cpu_ns "$server")
+    sleep "$window_s"
+    g3=$(cpu_ns "$pid"); s3=$(cpu_ns "$server")
+    if [[ "$check_trip" -eq 1 ]]; then
+        # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
+        local deadline=$((clicked + 30000000000)) boxes=0
+        while [[ $(date +%s%N) -lt $deadline ]]; do
+            boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
+            [[ $boxes -ge 2 ]] && break
+            sleep 0.2
+        done
+        if [[ $boxes -lt 2 ]]; then
+            kill "$pid"
+            fail "no message box 30 s after the click on Command1 under Wine (output: $(cat "$out"))"
+        fi
+    fi
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(calc "($g1 - $g0 + $s1 - $s0) / 1e9" 4) $(calc "($g3 - $g2 + $s3 - $s2) / 1e9" 4)" \
+        "$(calc "($g1 - $g0) / 1e9" 4) $(calc "($g3 - $g2) / 1e9" 4)"
+}
+
+started=$(date +%s)
+load_before="$(cut -d' ' -f1-3 /proc/loadavg)"
+
+# 1. Process pairs.
+idle_ratios=(); trip_ratios=(); game_idle=(); floor_idle=(); game_trip=(); floor_trip=()
+game_alone_idle=(); game_alone_trip=(); floor_alone_idle=(); floor_alone_trip=()
+for ((i = 0; i < pairs; i++)); do
+    declare -A idle=() trip=() alone_idle=() alone_trip=() runner=()
+    position=1
+    for who in $(order_of "$i"); do
+        program=$floor; check=0
+        [[ $who == game ]] && { program=$game; check=$((1 - quick)); }
+        (DISPLAY="${displays[position - 1]}" measure_wine "$program" \
+            "${prefixes[position - 1]}" "${servers[position - 1]}" "$check" \
+            >"$scratch/result.$who") &
+        runner[$who]=$!
+        position=2
+    done
+    for who in game floor; do
+        wait "${runner[$who]}" || fail "the $who run of Windows pair $((i + 1)) failed"
+    done
+    position=1
+    for who in $(order_of "$i"); do
+        read -r "idle[$who]" "trip[$who]" "alone_idle[$who]" "alone_trip[$who]" \
+            <"$scratch/result.$who"
+        record windows_process "$i" "$position" "$who" idle_cpu_s "${idle[$who]}"
+        record windows_process "$i" "$position" "$who" trip_cpu_s "${trip[$who]}"
+        record windows_process "$i" "$position" "$who" program_idle_cpu_s "${alone_idle[$who]}"
+        record windows_process "$i" "$position" "$who" program_trip_cpu_s "${alone_trip[$who]}"
+        position=2
+    done
+    game_idle+=("${idle[game]}"); floor_idle+=("${idle[floor]}")
+    game_trip+=("${trip[game]}"); floor_trip+=("${trip[floor]}")
+    game_alone_idle+=("${alone_idle[game]}"); game_alone_trip+=("${alone_trip[game]}")
+    floor_alone_idle+=("${alone_idle[floor]}"); floor_alone_trip+=("${alone_trip[floor]}")
+    idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
+    trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
+    echo "Windows pair $((i + 1)) of $pairs done" >&2
+done
+
+# 2. Time keeping, in the first prefix.
+trip_ends=()
+for ((i = 0; i < harness_runs; i++)); do
+    out=$(DISPLAY="${displays[0]}" KLEVUNYA_WINEPREFIX="${prefixes[0]}" "$wine_run" "$harness" \
+        --idle 1000 --ticks "$harness_ticks" </dev/null 2>"$scratch/harness.err" | tr -d '\r') ||
+        fail "bench_harness.exe failed under Wine: $(cat "$scratch/harness.err")"
+    for figure in tick_paints_median tick_paints_max stray_ticks trip_end_s; do
+        v=$(value_of "$figure" <<<"$out")
+        [[ -z "$v" ]] || record windows_harness "$i" - game "$figure" "$v"
+    done
+    if [[ $quick -eq 0 ]]; then
+        [[ "$(value_of message <<<"$out")" == "Черви кончились..." ]] ||
+            fail "the trip under Wine did not end with the out-of-worms message"
+        trip_ends+=("$(value_of trip_end_s <<<"$out")")
+    fi
+    echo "Windows harness run $((i + 1)) of $harness_runs done" >&2
+done
+
+# 3. The rows.
+idle_s=$(summary "${idle_ratios[@]}"); trip_s=$(summary "${trip_ratios[@]}")
+cover=$(cut -d' ' -f4 <<<"$idle_s")
+seconds() { calc "$(med "$@")" 3; }
+{
+    if [[ $rows_only -eq 0 ]]; then
+        echo "| figure | target | measured: median [interval] | holds |"
+        echo "|---|---|---|---|"
+    fi
+    row "Windows under Wine: idle CPU ashore, ${window_s} s, with its Wine server" "≤ 1.05 × floor" \
+        "$(shown "$idle_s") ($(seconds "${game_idle[@]}") s / $(seconds "${floor_idle[@]}") s; programs alone $(seconds "${game_alone_idle[@]}") s / $(seconds "${floor_alone_idle[@]}") s)" \
+        "$(holds "$(high "$idle_s") <= 1.05")"
+    row "Windows under Wine: CPU during a trip, ${window_s} s, with its Wine server" "≤ 1.10 × floor" \
+        "$(shown "$trip_s") ($(seconds "${game_trip[@]}") s / $(seconds "${floor_trip[@]}") s; programs alone $(seconds "${game_alone_trip[@]}") s / $(seconds "${floor_alone_trip[@]}") s)" \
+        "$(holds "$(high "$trip_s") <= 1.10")"
+    if [[ $quick -eq 0 ]]; then
+        te_lo=$(printf '%s\n' "${trip_ends[@]}" | sort -g | head -n 1)
+        te_hi=$(printf '%s\n' "${trip_ends[@]}" | sort -g | tail -n 1)
+        row "Windows under Wine: 51st tick after the click" "15.30 s ± 0.3 %" \
+            "$(seconds "${trip_ends[@]}") s (all $harness_runs runs in $(calc "$te_lo" 3)–$(calc "$te_hi" 3) s)" \
+            "$(holds "$te_lo >= 15.2541 && $te_hi <= 15.3459")"
+    else
+        row "Windows under Wine: 51st tick after the click" "15.30 s ± 0.3 %" "not run" 1
+    fi
+    if [[ $rows_only -eq 0 ]]; then
+        echo
+        echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before and" \
+            "$(cut -d' ' -f1-3 /proc/loadavg) after, $(( ($(date +%s) - started + 30) / 60 )) minutes;" \
+            "$pairs pairs$( [[ $quick -eq 1 ]] || echo " (interval ≥ $cover % coverage)"). Raw figures: $raw"
+    fi
+}
+
+[[ $quick -eq 1 || $all_hold -eq 1 ]] || exit 3
