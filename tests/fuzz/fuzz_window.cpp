@@ -56,12 +56,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     // Never destroyed: at exit Qt's own globals go first, and its devices with them.
     new test_support::OffscreenApplication(qtArgc, qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt's pixmap cache keeps the name of every pixmap it was given, long after it has dropped
-    // the pixmap, and Qt 6.4 lets go of a name only when the same name is asked for again. The
+    // Qt's pixmap cache keeps the name of every pixmap it was given after it has dropped the
+    // pixmap: neither QPixmapCache::clear() nor 35 s of idle event loop gave them back. The
     // Fusion style names each button face it caches after the palette, and every window and
-    // every message box has palettes of their own, so each input left its faces' names behind:
+    // every message box has palettes of their own, so each input left its faces' names behind,
     // 18 KiB an input without the sanitizers, for good. Nothing is cached now; each face is
-    // painted afresh, the same.
+    // painted afresh, the same, and the same input over and over keeps the heap flat.
     QPixmapCache::setCacheLimit(0);
     return 0;
 }
