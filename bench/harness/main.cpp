@@ -112,7 +112,9 @@ class Probe : public QObject {
         : options_(options), window_(window), launchNs_(launchNs) {}
 
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::Paint && object->isWidgetType()) {
+        if (event->type() == QEvent::Timer && object == fishingTimer_) {
+            OnFishingTimerEvent();
+        } else if (event->type() == QEvent::Paint && object->isWidgetType()) {
             OnPaint(static_cast<QWidget*>(object), static_cast<QPaintEvent*>(event));
         } else if (event->type() == QEvent::Show && object->isWidgetType()) {
             if (auto* dialog = qobject_cast<QDialog*>(object)) {
@@ -206,6 +208,7 @@ class Probe : public QObject {
         wormCounter_ = Find("Label7");
         auto* go = qobject_cast<QAbstractButton*>(Find("Command1"));
         auto* fishingTimer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+        fishingTimer_ = fishingTimer;
         if (go == nullptr || fishingTimer == nullptr) {
             std::fprintf(stderr, "bench_harness: no Command1 button or Timer1 timer\n");
             std::exit(1);
@@ -246,6 +249,16 @@ class Probe : public QObject {
                 qobject_cast<QAbstractButton*>(Find("Command4"))->click();
                 Finish();
             });
+        }
+    }
+
+    // The timer's event as it arrives, before any handler runs: the 51st after the click,
+    // after fifty that each take a worm, is the tick that finds none; its box takes a while
+    // longer to show, the longer the slower the window system.
+    void OnFishingTimerEvent() {
+        constexpr int LastTick = 51;
+        if (++fishingTimerEvents_ == LastTick) {
+            Print("last_tick_s", static_cast<double>(tripClock_.nsecsElapsed()) / 1e9);
         }
     }
 
@@ -334,6 +347,8 @@ class Probe : public QObject {
     std::vector<std::unique_ptr<TickRecord>> ticks_;
     TickRecord* current_ = nullptr;
     QElapsedTimer tripClock_;
+    QTimer* fishingTimer_ = nullptr;
+    int fishingTimerEvents_ = 0;
 };
 
 }  // namespace

@@ -20,8 +20,11 @@ if grep -qE '[[:space:]]\.debug_' <<<"$sections"; then
     fail "the program carries debug information: $(grep -oE '\.debug_[a-z_]+' <<<"$sections" | tr '\n' ' ')"
 fi
 grep -q 'symbols stripped' <<<"$("$objdump" -p "$exe")" || fail "the program keeps its symbol table"
-"$objcopy" --dump-section .gnu_debuglink="$work/link" "$exe" "$work/copy.exe" 2>/dev/null ||
+grep -qE '[[:space:]]\.gnu_debuglink[[:space:]]' <<<"$sections" ||
     fail "the program has no .gnu_debuglink section"
+"$objcopy" --dump-section .gnu_debuglink="$work/link" "$exe" "$work/copy.exe" ||
+    fail "cannot read the program's .gnu_debuglink section"
+[[ -s "$work/link" ]] || fail "the program's .gnu_debuglink section is empty"
 # The name, NUL-padded to four bytes, then the CRC-32 of the debug file, little-endian.
 read -r linked crc_linked crc_file < <(/usr/bin/python3 - "$work/link" "$debug" <<'EOF'
 import struct, sys, zlib
