@@ -17,7 +17,7 @@ Message CheckCheatCode(GameState& s) {
     if (!CheatCodeEntered(s)) {
         return std::nullopt;
     }
-    AddTo(s.Budget, 1000, s.DecimalSeparator);
+    AddTo(s.Budget, CheatReward, s.DecimalSeparator);
     s.CheatBoxText = CheaterBoxText;
     ++s.CheatBoxRewrites;
     s.WindowCaption = CheaterCaption;

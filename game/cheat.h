@@ -10,6 +10,8 @@ namespace game {
 // The code chosen at build time.
 extern const std::string_view CheatCode;
 inline constexpr std::string_view CheaterBoxText = "cheater";
+// Dollars that the cheat code pays each time it is entered.
+inline constexpr int CheatReward = 1000;
 // "!!!Читер!!!" and ten copies of " !!!Читер!!! ".
 extern const std::string_view CheaterCaption;
 

@@ -9,14 +9,14 @@ Message StartDrying(GameState& s) {
     if (s.DryingOn) {
         return AlreadyDryingMessage;
     }
-    const bool haveSalt = ToNumber(s.Salt, s.DecimalSeparator) >= 0.1;
+    const bool haveSalt = ToNumber(s.Salt, s.DecimalSeparator) >= DryingSalt;
     const bool haveFish = s.Fish >= 1;
     if (!haveSalt || !haveFish) {
         return NoSaltOrFishMessage;
     }
     s.DryingOn = true;
-    s.DryCountdown = "10";
-    AddTo(s.Salt, -0.1, s.DecimalSeparator);
+    ToText(DryingSeconds, s.DecimalSeparator, s.DryCountdown);
+    AddTo(s.Salt, -DryingSalt, s.DecimalSeparator);
     --s.Fish;
     return std::nullopt;
 }
@@ -28,7 +28,7 @@ Message DryingTick(GameState& s) {
     }
     AddTo(s.Vobla, 1, s.DecimalSeparator);
     s.DryingOn = false;
-    s.DryCountdown = "0";
+    ToText(0, s.DecimalSeparator, s.DryCountdown);
     return std::nullopt;
 }
 

@@ -14,14 +14,14 @@ bool AtLeast(const GameState& s, const std::string& quantity, double amount) {
 }  // namespace
 
 Message BuyWorms(GameState& s) {
-    if (!AtLeast(s, s.Budget, 10)) {
+    if (!AtLeast(s, s.Budget, WormsPrice)) {
         return NoMoneyForWormsMessage;
     }
-    if (s.Worms > MaxWorms - 10) {
+    if (s.Worms > MaxWorms - WormsPerPurchase) {
         return TooManyWormsMessage;
     }
-    s.Worms = static_cast<std::int16_t>(s.Worms + 10);
-    AddTo(s.Budget, -10, s.DecimalSeparator);
+    s.Worms = static_cast<std::int16_t>(s.Worms + WormsPerPurchase);
+    AddTo(s.Budget, -WormsPrice, s.DecimalSeparator);
     return std::nullopt;
 }
 
@@ -32,16 +32,16 @@ Message SellFish(GameState& s) {
         return NoFishToSellMessage;
     }
     --s.Fish;
-    AddTo(s.Budget, 5, s.DecimalSeparator);
+    AddTo(s.Budget, FishPrice, s.DecimalSeparator);
     return std::nullopt;
 }
 
 Message BuySalt(GameState& s) {
-    if (!AtLeast(s, s.Budget, 30)) {
+    if (!AtLeast(s, s.Budget, SaltPrice)) {
         return NoMoneyForSaltMessage;
     }
-    AddTo(s.Salt, 1, s.DecimalSeparator);
-    AddTo(s.Budget, -30, s.DecimalSeparator);
+    AddTo(s.Salt, SaltPerPurchase, s.DecimalSeparator);
+    AddTo(s.Budget, -SaltPrice, s.DecimalSeparator);
     return std::nullopt;
 }
 
@@ -50,7 +50,7 @@ Message SellVobla(GameState& s) {
         return NoVoblaToSellMessage;
     }
     AddTo(s.Vobla, -1, s.DecimalSeparator);
-    AddTo(s.Budget, 15, s.DecimalSeparator);
+    AddTo(s.Budget, VoblaPrice, s.DecimalSeparator);
     return std::nullopt;
 }
 

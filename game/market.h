@@ -17,6 +17,19 @@ inline constexpr std::string_view NoVoblaToSellMessage = "Чего продав�
 // Most worms the counter holds.
 inline constexpr int MaxWorms = 32767;
 
+// Dollars that a purchase of worms costs.
+inline constexpr int WormsPrice = 10;
+// Worms that one purchase brings.
+inline constexpr int WormsPerPurchase = 10;
+// Dollars that a fish sells for.
+inline constexpr int FishPrice = 5;
+// Dollars that a purchase of salt costs.
+inline constexpr int SaltPrice = 30;
+// Kilograms of salt that one purchase brings.
+inline constexpr int SaltPerPurchase = 1;
+// Dollars that a vobla sells for.
+inline constexpr int VoblaPrice = 15;
+
 // Ten worms for 10 dollars.
 Message BuyWorms(GameState& s);
 // One fish for 5 dollars, judged on the shown count and on the real one.
