@@ -50,6 +50,9 @@ struct GameState {
     // The decimal separator of quantity texts, one or more bytes of UTF-8; the window sets it
     // from the user's, through QuantitySeparator.
     std::string DecimalSeparator = ".";
+
+    // Field by field, every field: what a test needs to see that a refusal changed nothing.
+    bool operator==(const GameState&) const = default;
 };
 
 // Writes x with at most 15 significant digits, no trailing zeros, and `separator` as the

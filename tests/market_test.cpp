@@ -21,12 +21,6 @@ struct MarketCase {
         after;  // what the record must look like; refusals compare whole
 };
 
-bool SameRecord(const GameState& a, const GameState& b) {
-    return a.Budget == b.Budget && a.Salt == b.Salt && a.Vobla == b.Vobla && a.Fish == b.Fish &&
-           a.Worms == b.Worms && a.FishShown == b.FishShown && a.WormsShown == b.WormsShown &&
-           a.DryCountdown == b.DryCountdown;
-}
-
 TEST(Market, EachOperationAtItsBoundaries) {
     const MarketCase cases[] = {
         {"worms with exactly 10 dollars", BuyWorms, [](GameState& s) { s.Budget = "10"; },
@@ -108,7 +102,7 @@ TEST(Market, EachOperationAtItsBoundaries) {
         if (c.after) {
             c.after(s);
         } else {
-            EXPECT_TRUE(SameRecord(s, was)) << "a refusal changes nothing";
+            EXPECT_TRUE(s == was) << "a refusal changes nothing";
         }
     }
 }

@@ -7,8 +7,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <iterator>
 
 #include "controls.h"
+#include "layout.h"
 
 namespace test_support {
 
@@ -31,6 +33,8 @@ constexpr BoundLabel BoundLabels[] = {
 // The fish pictures in draw order: PictureShown[i] is the picture of draw i + 1.
 constexpr const char* PictureNames[] = {"label1", "label2", "label3", "label4", "label5",
                                         "Image2", "Image3", "Image4", "Image5", "Image6"};
+// Written out on purpose; a fish or a timer added to the game must be added here too.
+static_assert(std::size(PictureNames) == game::PictureCount, "a fish picture is not checked");
 
 // Each timer with the flag of the record it runs while; nullptr: it always runs.
 struct BoundTimer {
@@ -43,6 +47,7 @@ constexpr BoundTimer BoundTimers[] = {
     {"Timer3", &GameState::DryingOn},
     {"Timer4", nullptr},
 };
+static_assert(std::size(BoundTimers) == window::TimerCount, "a timer is not checked");
 
 std::string Enabled(const QPushButton* button) {
     return button->objectName().toStdString() + " is " +
