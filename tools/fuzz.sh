@@ -22,6 +22,13 @@ mkdir -p build-fuzz/artifacts
 for target in "${targets[@]}"; do
     cp -r "tests/fuzz/corpus/$target" "$scratch/$target"
     echo "== $target: ${seconds} s"
-    "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" -print_final_stats=1 \
-        -artifact_prefix="build-fuzz/artifacts/$target-" "$scratch/$target"
+    # Each window input frees many megabytes of Qt's objects, and ASan's default quarantine of
+    # 256 MB of recent frees alone took an hour's run of fuzz_window near libFuzzer's 2 GB
+    # limit (1.36 GB after 30 minutes); 64 MB keeps it under 0.8 GB and still catches a use
+    # of anything freed in the last few inputs.
+    quarantine=()
+    [[ "$target" == fuzz_window ]] &&
+        quarantine=(env "ASAN_OPTIONS=quarantine_size_mb=64${ASAN_OPTIONS:+:$ASAN_OPTIONS}")
+    "${quarantine[@]}" "build-fuzz/tests/fuzz/$target" -max_total_time="$seconds" \
+        -print_final_stats=1 -artifact_prefix="build-fuzz/artifacts/$target-" "$scratch/$target"
 done
