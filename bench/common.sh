@@ -80,6 +80,17 @@ click_x=$((544 + 64))
 click_y=$((440 + 12))
 park_pointer() { xdotool mousemove 1020 760; }
 
+# Waits until process PID shows a second window, the box that ends a 50-worm trip, for at most
+# SECONDS after CLICKED (nanoseconds since the epoch); returns 1 if it never shows.
+wait_trip_box() {
+    local pid=$1 deadline=$(($2 + $3 * 1000000000))
+    while [[ $(date +%s%N) -lt $deadline ]]; do
+        (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) >= 2)) && return 0
+        sleep 0.2
+    done
+    return 1
+}
+
 # Which program of pair i goes first: the game in even pairs, the floor in odd ones.
 order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
 

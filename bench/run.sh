@@ -154,13 +154,7 @@ measure_process() {
     hwm=$(awk '/^VmHWM:/ { print $2 }' /proc/"$pid"/status)
     if [[ "$check_trip" -eq 1 ]]; then
         # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
-        local deadline=$((clicked + 25000000000)) boxes=0
-        while [[ $(date +%s%N) -lt $deadline ]]; do
-            boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-            [[ $boxes -ge 2 ]] && break
-            sleep 0.2
-        done
-        if [[ $boxes -lt 2 ]]; then
+        if ! wait_trip_box "$pid" "$clicked" 25; then
             local windows
             windows=$(xdotool search --onlyvisible --pid "$pid" 2>&1 | tr '\n' ' ')
             kill "$pid"

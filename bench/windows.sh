@@ -161,13 +161,7 @@ measure_wine() {
     g3=$(cpu_ns "$pid"); s3=$(cpu_ns "$server")
     if [[ "$check_trip" -eq 1 ]]; then
         # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
-        local deadline=$((clicked + 30000000000)) boxes=0
-        while [[ $(date +%s%N) -lt $deadline ]]; do
-            boxes=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l)
-            [[ $boxes -ge 2 ]] && break
-            sleep 0.2
-        done
-        if [[ $boxes -lt 2 ]]; then
+        if ! wait_trip_box "$pid" "$clicked" 30; then
             kill "$pid"
             fail "no message box 30 s after the click on Command1 under Wine (output: $(cat "$out"))"
         fi

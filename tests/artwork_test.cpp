@@ -84,6 +84,22 @@ std::span<const QRgb> PixelsOf(const QImage& img) {
             static_cast<std::size_t>(img.width()) * static_cast<std::size_t>(img.height())};
 }
 
+// The distinct opaque colours of a picture, and how many pixels are partly transparent.
+struct Colours {
+    QSet<QRgb> opaque;
+    int partial = 0;
+};
+Colours ColoursOf(const QImage& img) {
+    Colours colours;
+    for (const QRgb c : PixelsOf(img)) {
+        colours.partial += qAlpha(c) != 0 && qAlpha(c) != 255;
+        if (qAlpha(c) == 255) {
+            colours.opaque.insert(c);
+        }
+    }
+    return colours;
+}
+
 // Test names from the file names: ":/assets/red-fish.png" gives "red_fish".
 std::string Name(const ::testing::TestParamInfo<Expectation>& info) {
     QString n = QString::fromLatin1(info.param.picture->fileName());
@@ -157,17 +173,10 @@ class IconPicture : public ::testing::TestWithParam<Expectation> {};
 TEST_P(IconPicture, SixteenColoursAndHardTransparency) {
     const assets::Picture& pic = *GetParam().picture;
     AtBothScales(pic, [&](const QImage& img, int scale) {
-        QSet<QRgb> colours;
-        int partial = 0;
-        for (const QRgb c : PixelsOf(img)) {
-            partial += qAlpha(c) != 0 && qAlpha(c) != 255;
-            if (qAlpha(c) == 255) {
-                colours.insert(c);
-            }
-        }
-        EXPECT_EQ(partial, 0) << pic.path << " scale " << scale;
-        EXPECT_LE(colours.size(), 16) << pic.path << " scale " << scale;
-        EXPECT_GE(colours.size(), 3) << pic.path << " scale " << scale;
+        const Colours colours = ColoursOf(img);
+        EXPECT_EQ(colours.partial, 0) << pic.path << " scale " << scale;
+        EXPECT_LE(colours.opaque.size(), 16) << pic.path << " scale " << scale;
+        EXPECT_GE(colours.opaque.size(), 3) << pic.path << " scale " << scale;
     });
 }
 
@@ -276,17 +285,10 @@ TEST_P(SmallFishIcon, DrawnInAFewColoursWithHardEdges) {
     const QImage img = LoadSmall(GetParam());
     ASSERT_FALSE(img.isNull());
     ASSERT_EQ(img.size(), QSize(GetParam().size, GetParam().size));
-    QSet<QRgb> colours;
-    int partial = 0;
-    for (const QRgb c : PixelsOf(img)) {
-        partial += qAlpha(c) != 0 && qAlpha(c) != 255;
-        if (qAlpha(c) == 255) {
-            colours.insert(c);
-        }
-    }
-    EXPECT_EQ(partial, 0);
-    EXPECT_LE(colours.size(), 8);
-    EXPECT_GE(colours.size(), 4);
+    const Colours colours = ColoursOf(img);
+    EXPECT_EQ(colours.partial, 0);
+    EXPECT_LE(colours.opaque.size(), 8);
+    EXPECT_GE(colours.opaque.size(), 4);
 }
 
 // The fish is closed in a dark outline all round, so its white body does not melt into a
