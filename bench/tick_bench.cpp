@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <QTimerEvent>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <memory>
 
 #include "game_window.h"
+#include "picture.h"
 #include "run_benchmarks.h"
 #include "offscreen.h"
 
@@ -121,6 +123,42 @@ void BM_Timer2Tick(benchmark::State& state) {
     Tick(timer, state);
 }
 BENCHMARK(BM_Timer2Tick);
+
+// A trip's start and end, clicked: each click's rule flips both buttons and Timer1, and the
+// screen update after it carries the changes over.
+void BM_TripStartAndEnd(benchmark::State& state) {
+    auto* go = Window->findChild<QPushButton*>(QStringLiteral("Command1"));
+    auto* leave = Window->findChild<QPushButton*>(QStringLiteral("Command4"));
+    if (go == nullptr || leave == nullptr || !go->isEnabled()) {
+        state.SkipWithError("no Command1 to go fishing with");
+        return;
+    }
+    for (auto _ : state) {
+        go->click();
+        leave->click();
+    }
+    if (!go->isEnabled() || Timer("Timer1")->isActive()) {
+        state.SkipWithError("the trip did not end");
+    }
+}
+BENCHMARK(BM_TripStartAndEnd);
+
+// A click on a hidden fish: the rule refuses, and the screen update finds nothing to change.
+void BM_UpdateWithNothingChanged(benchmark::State& state) {
+    auto* fish = Window->findChild<window::PictureWidget*>(QStringLiteral("label1"));
+    if (fish == nullptr || fish->isVisible()) {
+        state.SkipWithError("no hidden label1");
+        return;
+    }
+    const std::int64_t caught = Window->state().Fish;
+    for (auto _ : state) {
+        emit fish->clicked();
+    }
+    if (Window->state().Fish != caught) {
+        state.SkipWithError("a hidden fish was caught");
+    }
+}
+BENCHMARK(BM_UpdateWithNothingChanged);
 
 }  // namespace
 
