@@ -125,12 +125,13 @@ void BM_Timer2Tick(benchmark::State& state) {
 BENCHMARK(BM_Timer2Tick);
 
 // A trip's start and end, clicked: each click's rule flips both buttons and Timer1, and the
-// screen update after it carries the changes over.
+// screen update after it carries the changes over; with the cheat box holding texts of
+// different lengths.
 void BM_TripStartAndEnd(benchmark::State& state) {
     auto* go = Window->findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* leave = Window->findChild<QPushButton*>(QStringLiteral("Command4"));
-    if (go == nullptr || leave == nullptr || !go->isEnabled()) {
-        state.SkipWithError("no Command1 to go fishing with");
+    if (go == nullptr || leave == nullptr || !go->isEnabled() || !FillCheatBox(state.range(0))) {
+        state.SkipWithError("no Command1 to go fishing with, or the cheat box did not take the text");
         return;
     }
     for (auto _ : state) {
@@ -140,14 +141,16 @@ void BM_TripStartAndEnd(benchmark::State& state) {
     if (!go->isEnabled() || Timer("Timer1")->isActive()) {
         state.SkipWithError("the trip did not end");
     }
+    state.SetLabel(std::to_string(state.range(0)) + " characters in Text1");
 }
-BENCHMARK(BM_TripStartAndEnd);
+BENCHMARK(BM_TripStartAndEnd)->Arg(10)->Arg(32767);
 
-// A click on a hidden fish: the rule refuses, and the screen update finds nothing to change.
+// A click on a hidden fish: the rule refuses, and the screen update finds nothing to change,
+// with the cheat box holding texts of different lengths.
 void BM_UpdateWithNothingChanged(benchmark::State& state) {
     auto* fish = Window->findChild<window::PictureWidget*>(QStringLiteral("label1"));
-    if (fish == nullptr || fish->isVisible()) {
-        state.SkipWithError("no hidden label1");
+    if (fish == nullptr || fish->isVisible() || !FillCheatBox(state.range(0))) {
+        state.SkipWithError("no hidden label1, or the cheat box did not take the text");
         return;
     }
     const std::int64_t caught = Window->state().Fish;
@@ -157,8 +160,9 @@ void BM_UpdateWithNothingChanged(benchmark::State& state) {
     if (Window->state().Fish != caught) {
         state.SkipWithError("a hidden fish was caught");
     }
+    state.SetLabel(std::to_string(state.range(0)) + " characters in Text1");
 }
-BENCHMARK(BM_UpdateWithNothingChanged);
+BENCHMARK(BM_UpdateWithNothingChanged)->Arg(10)->Arg(32767);
 
 }  // namespace
 

@@ -19,7 +19,6 @@ Message CheckCheatCode(GameState& s) {
     }
     AddTo(s.Budget, CheatReward, s.DecimalSeparator);
     s.CheatBoxText = CheaterBoxText;
-    ++s.CheatBoxRewrites;
     s.WindowCaption = CheaterCaption;
     return std::nullopt;
 }

@@ -44,9 +44,6 @@ struct GameState {
     std::array<bool, PictureCount> PictureShown{};  // label1..label5, then Image2..Image6
     std::string WindowCaption{DesignCaption};
     std::string CheatBoxText = "cheat form";  // what Text1 holds
-    // Counts the times a rule replaced CheatBoxText, so that the window copies the box back
-    // only then instead of comparing a text of any length on every 1 ms tick.
-    std::uint64_t CheatBoxRewrites = 0;
     // The decimal separator of quantity texts, one or more bytes of UTF-8; the window sets it
     // from the user's, through QuantitySeparator.
     std::string DecimalSeparator = ".";

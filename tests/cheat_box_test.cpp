@@ -435,7 +435,6 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
         EXPECT_EQ(box->text(), c.box);
         // The record holds exactly what the box shows.
         EXPECT_TRUE(s().CheatBoxText == c.box.toStdString());
-        EXPECT_EQ(s().CheatBoxRewrites, static_cast<std::uint64_t>(c.payouts));
         const std::string budget = std::to_string(120 + 1000 * c.payouts);
         EXPECT_EQ(s().Budget, budget);
         EXPECT_EQ(Label("Label10")->text().toStdString(), budget);
@@ -446,8 +445,8 @@ TEST_F(WindowTest, OnlyTheExactCodePaysOncePerEntryWhateverElseReachesTheBox) {
     }
 }
 
-// The 1 ms watch looks at the record's copy of the box and at a count of the rule's rewrites;
-// copying or converting the box's text on a tick would allocate its size every time.
+// The 1 ms watch only compares the record's copy of the box with the code; copying or
+// converting the box's text on a tick would allocate its size every time.
 TEST_F(WindowTest, TheMillisecondWatchNeverCopiesTheBoxText) {
 #ifndef KLEVUNYA_COUNT_ALLOCATIONS
     GTEST_SKIP() << "allocations are counted only with glibc's allocator or a sanitizer's";
@@ -636,7 +635,6 @@ TEST_F(WindowTest, EmptyingTheUndoHistoryChangesNothingElseInTheBox) {
             EXPECT_TRUE(s().CheatBoxText == box->text().toStdString());
         }
         EXPECT_EQ(captions, 0);
-        EXPECT_EQ(s().CheatBoxRewrites, 0u);
         EXPECT_EQ(s().Budget, "120");
     }
 }

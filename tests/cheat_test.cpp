@@ -34,7 +34,6 @@ TEST(Cheat, OnlyTheExactCodePays) {
         CheckCheatCode(s);
         EXPECT_EQ(s.Budget, "120") << text;
         EXPECT_EQ(s.CheatBoxText, text);
-        EXPECT_EQ(s.CheatBoxRewrites, 0u);
     }
 }
 
@@ -44,7 +43,6 @@ TEST(Cheat, PaysOncePerEntryAndBrandsTheCaption) {
     EXPECT_EQ(CheckCheatCode(s), std::nullopt);
     EXPECT_EQ(s.Budget, "1120");
     EXPECT_EQ(s.CheatBoxText, "cheater");
-    EXPECT_EQ(s.CheatBoxRewrites, 1u);
     EXPECT_EQ(s.WindowCaption.substr(0, 17), "!!!Читер!!! ");
     // Eleven copies of the word, 141 characters; Cyrillic letters take two bytes each.
     EXPECT_EQ(s.WindowCaption.size(), 141u + 11u * 5u);
@@ -56,7 +54,6 @@ TEST(Cheat, PaysOncePerEntryAndBrandsTheCaption) {
     s.CheatBoxText = "udochka7531";
     CheckCheatCode(s);
     EXPECT_EQ(s.Budget, "2120");
-    EXPECT_EQ(s.CheatBoxRewrites, 2u);
     EXPECT_EQ(s.WindowCaption, CheaterCaption);
 }
 

@@ -7,9 +7,10 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "game_window.h"
+#include "layout.h"
 #include "line.h"
 #include "picture.h"
+#include "text.h"
 #include "wrap_button.h"
 
 namespace window {
@@ -179,27 +180,35 @@ class LineAccessible : public QAccessibleWidget {
     explicit LineAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Separator) {}
 };
 
+// Whether the factory is asked about `Widget`; it is asked about each class of an object's
+// ancestry in turn, the object's own first.
+template <typename Widget>
+bool IsExactly(const QString& className) {
+    return className == QLatin1String(Widget::staticMetaObject.className());
+}
+
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (!object->isWidgetType()) {
         return nullptr;
     }
     auto* widget = static_cast<QWidget*>(object);
-    if (className == QLatin1String("window::GameWindow")) {
+    // The game's window and cheat box are a plain window and line edit with the tables' names;
+    // any other keeps Qt's interface.
+    if (widget->isWindow() && className == QLatin1String(object->metaObject()->className()) &&
+        widget->objectName() == ToQString(MainWindow.name)) {
         return new WindowAccessible(widget);
     }
-    if (className == QLatin1String("window::WrapButton")) {
+    if (IsExactly<QLineEdit>(className) && widget->objectName() == ToQString(TextBox.name)) {
+        return new CheatBoxAccessible(widget);
+    }
+    if (IsExactly<WrapButton>(className)) {
         return new ButtonAccessible(widget);
     }
-    if (className == QLatin1String("window::PictureWidget")) {
+    if (IsExactly<PictureWidget>(className)) {
         return new PictureAccessible(widget);
     }
-    if (className == QLatin1String("window::LineWidget")) {
+    if (IsExactly<LineWidget>(className)) {
         return new LineAccessible(widget);
-    }
-    // Only the game window's own line edit; any other keeps Qt's interface.
-    if (className == QLatin1String("QLineEdit") &&
-        qobject_cast<GameWindow*>(widget->parentWidget()) != nullptr) {
-        return new CheatBoxAccessible(widget);
     }
     return nullptr;
 }

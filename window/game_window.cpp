@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include "accessibility.h"
 #include "artwork.h"
 #include "bounded_undo.h"
 #include "fishing.h"
@@ -178,26 +177,6 @@ QTimer* BuildTimer(const TimerRow& row, QObject* parent) {
     return timer;
 }
 
-// Whether `now` differs from what is on screen, `shown`; if so, notes it as shown.
-template <typename T>
-bool Take(const T& now, T& shown) {
-    if (now == shown) {
-        return false;
-    }
-    shown = now;
-    return true;
-}
-
-// Starts or stops a timer to follow its flag; starting a running timer would restart its
-// period. The timer is its own record of whether it runs.
-void Follow(QTimer* timer, bool running) {
-    if (running && !timer->isActive()) {
-        timer->start();
-    } else if (!running && timer->isActive()) {
-        timer->stop();
-    }
-}
-
 }  // namespace
 
 GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidget(parent) {
@@ -205,19 +184,13 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    InstallAccessibility();
     state_.DecimalSeparator = game::QuantitySeparator(decimalSeparator.toStdString());
-    // The screen starts as the opening record; each control built below notes what it shows.
-    shown_ = state_;
 
     resize(DesignClientWidth, DesignClientHeight);
     setCursor(HookCursor(devicePixelRatioF()));
     buildControls();
-    bindControls();
     stackControls();
     chainFocus();
-    connectEvents();
-    setWindowTitle(ToQString(shown_.*MainWindow.caption));
 
     handle(game::StartGame);
     // The client width, not the outer one, so the result does not depend on the frame.
@@ -226,81 +199,82 @@ GameWindow::GameWindow(const QString& decimalSeparator, QWidget* parent) : QWidg
 }
 
 void GameWindow::buildControls() {
-    background_ = BuildBackground(Background, this);
+    // Each control starts as its row says, and the binding built with it notes that as shown;
+    // the first render() then brings every control to the opening record.
+    place(ControlKind::Background, BuildBackground(Background, this));
+
     for (std::size_t i = 0; i < FishPictures.size(); ++i) {
-        fish_[i] = BuildPicture(FishPictures[i], this);
-        fish_[i]->hide();
-        shown_.PictureShown[i] = false;
+        PictureWidget* fish = BuildPicture(FishPictures[i], this);
+        fish->hide();
+        fish_.pictures[i] = fish;
+        place(ControlKind::Picture, fish);
+        if (const int k = FishPictures[i].catchIndex; k > 0) {
+            connect(fish, &PictureWidget::clicked, this, [this, k] {
+                handle([k](game::GameState& s) { return game::CatchFish(s, k); });
+            });
+        }
     }
+
+    std::array<QLabel*, LabelCount> labels{};
     for (std::size_t i = 0; i < Labels.size(); ++i) {
-        labels_[i] = BuildLabel(Labels[i], this);
-        if (Labels[i].field != nullptr) {
-            shown_.*Labels[i].field = Labels[i].text;
+        const LabelRow& row = Labels[i];
+        labels[i] = BuildLabel(row, this);
+        place(ControlKind::Label, labels[i]);
+        if (row.field != nullptr) {
+            labels_.push_back({labels[i], row.field, std::string(row.text)});
         }
     }
     // A screen reader names each number by its caption: "labelled by", and the caption as
     // the number's description, while the number itself stays its name.
     for (const CaptionRow& row : Captions) {
-        QLabel* caption = labels_[row.captionLabel];
-        caption->setBuddy(labels_[row.valueLabel]);
-        labels_[row.valueLabel]->setAccessibleDescription(caption->text());
+        QLabel* caption = labels[row.captionLabel];
+        caption->setBuddy(labels[row.valueLabel]);
+        labels[row.valueLabel]->setAccessibleDescription(caption->text());
     }
-    for (std::size_t i = 0; i < Lines.size(); ++i) {
-        lines_[i] = BuildLine(Lines[i], this);
+
+    for (const LineRow& row : Lines) {
+        place(ControlKind::Line, BuildLine(row, this));
     }
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        buttons_[i] = BuildButton(Buttons[i], shown_, this);
+
+    for (const ButtonRow& row : Buttons) {
+        WrapButton* button = BuildButton(row, state_, this);
+        place(ControlKind::Button, button);
+        if (row.enabledBy != nullptr) {
+            buttons_.push_back({button, row.enabledBy, button->isEnabled()});
+        }
+        connectAction(button, &QPushButton::clicked, row.click);
     }
-    cheatBox_ = BuildTextBox(TextBox, this);
-    for (std::size_t i = 0; i < Timers.size(); ++i) {
-        timers_[i] = BuildTimer(Timers[i], this);
+
+    QLineEdit* box = BuildTextBox(TextBox, this);
+    place(ControlKind::TextBox, box);
+    box_ = {box, TextBox.field, std::string(TextBox.text)};
+    // textEdited covers typing and pasting, but not the window's own setText.
+    connect(box, &QLineEdit::textEdited, this, [this](const QString& text) {
+        handle([this, &text](game::GameState& s) -> game::Message {
+            box_.edited(s, text);
+            return std::nullopt;
+        });
+    });
+
+    const std::string& caption = state_.*MainWindow.caption;
+    setWindowTitle(ToQString(caption));
+    caption_ = {this, MainWindow.caption, caption};
+
+    for (const TimerRow& row : Timers) {
+        QTimer* timer = BuildTimer(row, this);
+        if (row.runningWhile != nullptr) {
+            timers_.push_back({timer, row.runningWhile});
+        }
+        connectAction(timer, &QTimer::timeout, row.tick, row.due);
     }
 }
 
-void GameWindow::bindControls() {
-    using Kind = Binding::Kind;
-    for (std::size_t i = 0; i < Labels.size(); ++i) {
-        if (Labels[i].field != nullptr) {
-            bindings_.push_back(
-                {.kind = Kind::Text, .control = labels_[i], .text = Labels[i].field});
-        }
-    }
-    bindings_.push_back({.kind = Kind::Pictures});
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        if (Buttons[i].enabledBy != nullptr) {
-            bindings_.push_back(
-                {.kind = Kind::Enabled, .control = buttons_[i], .flag = Buttons[i].enabledBy});
-        }
-    }
-    bindings_.push_back({.kind = Kind::Caption, .control = this, .text = MainWindow.caption});
-    bindings_.push_back({.kind = Kind::Box,
-                         .control = cheatBox_,
-                         .text = TextBox.field,
-                         .rewrites = TextBox.rewrites});
-    for (std::size_t i = 0; i < Timers.size(); ++i) {
-        if (Timers[i].runningWhile != nullptr) {
-            bindings_.push_back(
-                {.kind = Kind::Timer, .control = timers_[i], .flag = Timers[i].runningWhile});
-        }
-    }
+void GameWindow::place(ControlKind kind, QWidget* control) {
+    controls_[static_cast<std::size_t>(kind)].push_back(control);
 }
 
 QWidget* GameWindow::widget(ControlRef ref) const {
-    switch (ref.kind) {
-        case ControlKind::Button:
-            return buttons_[ref.index];
-        case ControlKind::Label:
-            return labels_[ref.index];
-        case ControlKind::Picture:
-            return fish_[ref.index];
-        case ControlKind::Background:
-            return background_;
-        case ControlKind::Line:
-            return lines_[ref.index];
-        case ControlKind::TextBox:
-            return cheatBox_;
-    }
-    return nullptr;
+    return controls_[static_cast<std::size_t>(ref.kind)][ref.index];
 }
 
 void GameWindow::stackControls() {
@@ -348,29 +322,6 @@ void GameWindow::connectAction(Sender* sender, Signal signal, const Action& acti
         action);
 }
 
-void GameWindow::connectEvents() {
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
-        connectAction(buttons_[i], &QPushButton::clicked, Buttons[i].click);
-    }
-    for (std::size_t i = 0; i < FishPictures.size(); ++i) {
-        if (const int k = FishPictures[i].catchIndex; k > 0) {
-            connect(fish_[i], &PictureWidget::clicked, this, [this, k] {
-                handle([k](game::GameState& s) { return game::CatchFish(s, k); });
-            });
-        }
-    }
-    for (std::size_t i = 0; i < Timers.size(); ++i) {
-        connectAction(timers_[i], &QTimer::timeout, Timers[i].tick, Timers[i].due);
-    }
-    // textEdited covers typing and pasting, but not the window's own setText.
-    connect(cheatBox_, &QLineEdit::textEdited, this, [this](const QString& text) {
-        handle([&text](game::GameState& s) -> game::Message {
-            s.*TextBox.field = text.toStdString();
-            return std::nullopt;
-        });
-    });
-}
-
 template <typename Operation>
 void GameWindow::handle(Operation operation) {
     const game::Message message = operation(state_);
@@ -381,45 +332,17 @@ void GameWindow::handle(Operation operation) {
 }
 
 void GameWindow::render() {
-    using Kind = Binding::Kind;
-    for (const Binding& b : bindings_) {
-        switch (b.kind) {
-            case Kind::Text:
-                if (Take(state_.*b.text, shown_.*b.text)) {
-                    static_cast<QLabel*>(b.control)->setText(ToQString(state_.*b.text));
-                }
-                break;
-            case Kind::Pictures:
-                // One comparison for all ten while none changed, then only the changed ones.
-                if (state_.PictureShown != shown_.PictureShown) {
-                    for (std::size_t i = 0; i < fish_.size(); ++i) {
-                        if (Take(state_.PictureShown[i], shown_.PictureShown[i])) {
-                            fish_[i]->setVisible(state_.PictureShown[i]);
-                        }
-                    }
-                }
-                break;
-            case Kind::Enabled:
-                if (Take(state_.*b.flag, shown_.*b.flag)) {
-                    static_cast<QWidget*>(b.control)->setEnabled(state_.*b.flag);
-                }
-                break;
-            case Kind::Caption:
-                if (Take(state_.*b.text, shown_.*b.text)) {
-                    static_cast<QWidget*>(b.control)->setWindowTitle(ToQString(state_.*b.text));
-                }
-                break;
-            case Kind::Box:
-                // Only a rule's rewrite goes back into the box: its text may be long, and
-                // comparing it on every tick would cost in proportion.
-                if (Take(state_.*b.rewrites, shown_.*b.rewrites)) {
-                    static_cast<QLineEdit*>(b.control)->setText(ToQString(state_.*b.text));
-                }
-                break;
-            case Kind::Timer:
-                Follow(static_cast<QTimer*>(b.control), state_.*b.flag);
-                break;
-        }
+    for (BoundLabel& label : labels_) {
+        label.show(state_);
+    }
+    fish_.show(state_);
+    for (BoundButton& button : buttons_) {
+        button.show(state_);
+    }
+    caption_.show(state_);
+    box_.show(state_);
+    for (const BoundTimer& timer : timers_) {
+        timer.show(state_);
     }
 }
 

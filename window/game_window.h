@@ -9,24 +9,16 @@
 #include <QString>
 #include <QWidget>
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "bound.h"
 #include "layout.h"
 #include "random.h"
 #include "state.h"
 
-class QLabel;
-class QLineEdit;
-class QTimer;
-
 namespace window {
-
-class LineWidget;
-class PictureWidget;
-class WrapButton;
 
 // How a message box waits for its answer.
 enum class BoxWait : std::uint8_t {
@@ -61,23 +53,11 @@ class GameWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // A control that shows one field of the record, and how; `shown_` holds what it shows.
-    struct Binding {
-        enum class Kind : std::uint8_t { Text, Pictures, Enabled, Caption, Box, Timer };
-        Kind kind;
-        // The window itself for the caption; none for the pictures, which are fish_, each
-        // following its flag of PictureShown.
-        QObject* control = nullptr;
-        TextField text = nullptr;    // Text, Caption, Box
-        Flag flag = nullptr;         // Enabled, Timer
-        Counter rewrites = nullptr;  // Box
-    };
-
     void buildControls();
-    void bindControls();
     void stackControls();
     void chainFocus();
-    void connectEvents();
+    // Notes `control` as the next row of its kind, for the stacking and the Tab order.
+    void place(ControlKind kind, QWidget* control);
     QWidget* widget(ControlRef ref) const;
 
     // Makes `signal` of `sender` run `action` on the record, when `due` says the record needs it.
@@ -92,19 +72,17 @@ class GameWindow : public QWidget {
 
     game::GameState state_;
     game::Random random_;
-    // The record as it was last put on screen: kept up to date in the bound fields only, so
-    // that putting an unchanged record on screen costs one comparison a binding.
-    game::GameState shown_;
-    std::vector<Binding> bindings_;
 
-    // The controls, each at its row of its table.
-    std::array<WrapButton*, ButtonCount> buttons_{};
-    std::array<QLabel*, LabelCount> labels_{};
-    std::array<PictureWidget*, game::PictureCount> fish_{};
-    PictureWidget* background_ = nullptr;
-    std::array<LineWidget*, LineCount> lines_{};
-    QLineEdit* cheatBox_ = nullptr;
-    std::array<QTimer*, TimerCount> timers_{};
+    // The controls that show the record, in the order render() updates them.
+    std::vector<BoundLabel> labels_;
+    BoundFish fish_;
+    std::vector<BoundButton> buttons_;
+    BoundCaption caption_;
+    BoundBox box_;
+    std::vector<BoundTimer> timers_;
+
+    // Every control of the tables, by kind and then row.
+    std::array<std::vector<QWidget*>, ControlKindCount> controls_;
     BoxWait boxWait_ = DefaultBoxWait;
 };
 

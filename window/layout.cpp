@@ -94,8 +94,8 @@ constexpr std::array<LineRow, LineCount> Lines{{
     {"Line3", 528, 376, 672, 376},
 }};
 
-// name, geometry, text, field, rewrites
-constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText, &GameState::CheatBoxRewrites};
+// name, geometry, text, field
+constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText};
 
 // name, period, precise, running at start, running while, tick, due
 constexpr std::array<TimerRow, TimerCount> Timers{{

@@ -44,8 +44,6 @@ inline constexpr FontSpec DefaultFont{"", 0, false};
 using TextField = std::string game::GameState::*;
 // A flag of the record that a control follows.
 using Flag = bool game::GameState::*;
-// A counter of the record that tells a control when to take its text again.
-using Counter = std::uint64_t game::GameState::*;
 
 // What a click or a tick runs: nothing, a rule on the record, a rule that also draws from the
 // game's random generator, or a window service that needs no record.
@@ -102,8 +100,7 @@ struct TextBoxRow {
     std::string_view name;
     Rect geometry;
     std::string_view text;
-    TextField field;   // takes every edit, and is put back when a rule rewrites it
-    Counter rewrites;  // counts the rules' rewrites
+    TextField field;  // takes every edit, and is put back when a rule rewrites it
 };
 
 struct TimerRow {
@@ -125,6 +122,7 @@ struct WindowRow {
 
 // A control of the tables: its kind, and its row in that kind's table.
 enum class ControlKind { Button, Label, Picture, Background, Line, TextBox };
+inline constexpr std::size_t ControlKindCount = 6;
 struct ControlRef {
     ControlKind kind;
     std::size_t index;

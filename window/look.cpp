@@ -20,6 +20,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "accessibility.h"
 #include "artwork.h"
 #include "layout.h"
 #include "text.h"
@@ -80,6 +81,7 @@ double LogicalDpi() {
 }  // namespace
 
 void SetUpApplication(QApplication& app) {
+    InstallAccessibility();
     // No display name: X11 would append it to every caption, and the captions are exact.
     QApplication::setApplicationName(QStringLiteral("klevunya"));
     // Wayland matches the window to its desktop entry and icon by this id.

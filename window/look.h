@@ -34,8 +34,8 @@ void SetUpPlatform();
 // icon, a plain "OK" button, and a width at which the window manager shows the whole title.
 void StyleMessageBox(QMessageBox& box);
 
-// Sets the application's names, icon, style, palette and fonts; call once, right after
-// creating the application and before building the window.
+// Sets the application's names, icon, style, palette, fonts and screen-reader interfaces; call
+// once, right after creating the application and before building the window.
 void SetUpApplication(QApplication& app);
 
 }  // namespace window

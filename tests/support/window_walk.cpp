@@ -96,7 +96,13 @@ void WindowWalk::Step(int depth, bool tickOnly) {
     });
     answerer.start();
     const std::int64_t fish = window_.state().Fish;
-    const std::uint64_t rewrites = window_.state().CheatBoxRewrites;
+    // The window's own setText changes the box without an edit; only a rule's rewrite does so.
+    int changes = 0;
+    int edits = 0;
+    const QMetaObject::Connection changed = QObject::connect(
+        screen_.box(), &QLineEdit::textChanged, [&changes] { ++changes; });
+    const QMetaObject::Connection edited =
+        QObject::connect(screen_.box(), &QLineEdit::textEdited, [&edits] { ++edits; });
     if (tickOnly) {
         depth_ = depth;
         Tick();
@@ -105,7 +111,9 @@ void WindowWalk::Step(int depth, bool tickOnly) {
     }
     depth_ = depth;
     counts_.catches += window_.state().Fish > fish ? 1 : 0;
-    counts_.cheatRewrites += window_.state().CheatBoxRewrites != rewrites ? 1 : 0;
+    QObject::disconnect(changed);
+    QObject::disconnect(edited);
+    counts_.cheatRewrites += changes > edits ? 1 : 0;
     const std::string last = recent_.empty() ? std::string("the start") : recent_.back();
     Check("after " + last.substr(std::min(last.find_first_not_of(' '), last.size())));
 }

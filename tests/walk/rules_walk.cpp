@@ -68,8 +68,7 @@ enum Field : std::uint32_t {
     FPictures = 1u << 13,
     FCaption = 1u << 14,
     FBox = 1u << 15,
-    FRewrites = 1u << 16,
-    FSeparator = 1u << 17,
+    FSeparator = 1u << 16,
 };
 
 std::string ValueText(const std::string& text) {
@@ -115,7 +114,6 @@ constexpr std::array<RecordField, RecordFieldCount> RecordFields{{
     FieldOf<&GameState::PictureShown>("PictureShown"),
     FieldOf<&GameState::WindowCaption>("WindowCaption"),
     FieldOf<&GameState::CheatBoxText>("CheatBoxText"),
-    FieldOf<&GameState::CheatBoxRewrites>("CheatBoxRewrites"),
     FieldOf<&GameState::DecimalSeparator>("DecimalSeparator"),
 }};
 static_assert(FSeparator == 1u << (RecordFieldCount - 1), "a field of the record has no bit");
@@ -170,7 +168,7 @@ std::uint32_t MayChange(OpKind kind) {
         case OpKind::TypeText:
             return FBox;
         case OpKind::CheckCheatCode:
-            return FBudget | FBox | FCaption | FRewrites;
+            return FBudget | FBox | FCaption;
         case OpKind::RefreshCounters:
             return FFishShown | FWormsShown;
     }
@@ -659,10 +657,6 @@ std::optional<std::string> Walker::CheckInvariants() const {
     }
     if (s_.CheatBoxText != typed_) {
         return mismatch("CheatBoxText", s_.CheatBoxText, typed_);
-    }
-    if (s_.CheatBoxRewrites != static_cast<std::uint64_t>(cheats_)) {
-        return "CheatBoxRewrites is " + std::to_string(s_.CheatBoxRewrites) + " after " +
-               std::to_string(cheats_) + " cheats";
     }
     if (extra_) {
         return extra_(s_);

@@ -71,7 +71,7 @@ struct RecordField {
     // digit each in draw order, 1 for shown.
     std::string (*value)(const game::GameState& s);
 };
-inline constexpr std::size_t RecordFieldCount = 18;
+inline constexpr std::size_t RecordFieldCount = 17;
 // Every field of the record.
 extern const std::array<RecordField, RecordFieldCount> RecordFields;
 
