@@ -16,9 +16,9 @@
 #include <memory>
 
 #include "game_window.h"
+#include "offscreen.h"
 #include "picture.h"
 #include "run_benchmarks.h"
-#include "offscreen.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ void BM_TripStartAndEnd(benchmark::State& state) {
     auto* go = Window->findChild<QPushButton*>(QStringLiteral("Command1"));
     auto* leave = Window->findChild<QPushButton*>(QStringLiteral("Command4"));
     if (go == nullptr || leave == nullptr || !go->isEnabled() || !FillCheatBox(state.range(0))) {
-        state.SkipWithError("no Command1 to go fishing with, or the cheat box did not take the text");
+        state.SkipWithError(
+            "no Command1 to go fishing with, or the cheat box did not take the text");
         return;
     }
     for (auto _ : state) {
