@@ -1,6 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The game's two build-time settings, checked once at configure time.
+# The game's two build-time settings, checked once at configure time for what they are on
+# their own; the compiler checks the code against the game's own facts.
 #
 # Both end up in generated C++ headers; klevunya_cxx_literal() turns any text
 # into an escaped string literal, so nothing typed here can change the code.
@@ -15,8 +16,7 @@ set(WebSiteAddress "example.org" CACHE STRING
     "Bare host name that the web-site button opens over https")
 
 # Reads TEXT's bytes as UTF-8: sets ${OUT}_VALID, and for valid text ${OUT}_CONTROL (whether
-# it holds a C0 or C1 control character or DEL) and ${OUT}_UNITS (its length in UTF-16 code
-# units, which is how Qt counts a QString).
+# it holds a C0 or C1 control character or DEL).
 function(klevunya_utf8_facts OUT TEXT)
     # CMake's strings go by bytes, so the walk is over their hex, one "xx " for each byte;
     # the space keeps every pattern below on byte boundaries.
@@ -45,15 +45,6 @@ function(klevunya_utf8_facts OUT TEXT)
     else()
         set(${OUT}_CONTROL FALSE PARENT_SCOPE)
     endif()
-    # One unit for each character, that is for each byte but the continuation bytes, and a
-    # second one for each character past U+FFFF, whose lead byte is f0..f4; three hex
-    # characters a byte.
-    string(REGEX REPLACE "${tail}" "" leads "${bytes}")
-    string(REGEX REPLACE "f[0-4] " "" narrow_leads "${leads}")
-    string(LENGTH "${leads}" all)
-    string(LENGTH "${narrow_leads}" narrow)
-    math(EXPR units "(${all} + (${all} - ${narrow})) / 3")
-    set(${OUT}_UNITS ${units} PARENT_SCOPE)
 endfunction()
 
 # First, since every later message would be about a value the packager did not mean: CMake's
@@ -84,34 +75,9 @@ if(_code_CONTROL)
         "delete): the cheat box takes none of them from the keyboard, so the code could only "
         "be pasted, never typed.")
 endif()
-# The box's own limit, read from the window's sources so that the two cannot drift apart.
-file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../window/layout.h _line REGEX "CheatBoxMaxLength = ")
-if(NOT _line MATCHES "CheatBoxMaxLength = ([0-9]+)")
-    message(FATAL_ERROR "Cannot find CheatBoxMaxLength in window/layout.h")
-endif()
-set(_box_limit ${CMAKE_MATCH_1})
-if(_code_UNITS GREATER _box_limit)
-    message(FATAL_ERROR "CheatCode is too long for the cheat box: ${_code_UNITS} UTF-16 code "
-        "units, where the box holds at most ${_box_limit} (CheatBoxMaxLength in "
-        "window/layout.h), so the code could never be typed in full. A character past U+FFFF, "
-        "such as an emoji, takes two units.")
-endif()
-# The texts the game itself puts into the box, read from the rules' own sources: the box's
-# opening text would pay with no typing at all, and what the box shows after paying would
-# pay again every millisecond.
-foreach(_source IN ITEMS "state.h;CheatBoxText" "cheat.h;CheaterBoxText")
-    list(GET _source 0 _file)
-    list(GET _source 1 _name)
-    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../game/${_file} _line REGEX "${_name} = \"")
-    if(NOT _line MATCHES "${_name} = \"([^\"]*)\"")
-        message(FATAL_ERROR "Cannot find the text ${_name} in game/${_file}")
-    endif()
-    if(CheatCode STREQUAL CMAKE_MATCH_1)
-        message(FATAL_ERROR "CheatCode must differ from '${CMAKE_MATCH_1}', which the game "
-            "itself writes into the cheat box: that code would pay without being typed. "
-            "(CMake's -D drops trailing spaces, so '${CMAKE_MATCH_1} ' arrives as this too.)")
-    endif()
-endforeach()
+# What the code must not be for the game's own sake (the texts the game writes into the cheat
+# box, and the box's length) is the C++'s to know: static_asserts beside those facts check the
+# code compiled in (game/cheat.h, window/cheat_box.h).
 
 # A bare host name: dot-separated labels of letters, digits and inner hyphens.
 set(_label "[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?")

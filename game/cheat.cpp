@@ -3,11 +3,8 @@
 // The cheat code: 1000 dollars and a branded caption.
 #include "cheat.h"
 
-#include "cheat_code.h"
-
 namespace game {
 
-const std::string_view CheatCode = KLEVUNYA_CHEAT_CODE;
 const std::string_view CheaterCaption =
     "!!!Читер!!!"
     " !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!!  !!!Читер!!! "

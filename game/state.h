@@ -26,6 +26,9 @@ inline constexpr std::string_view DesignCaption =
     "                                                              "
     "--- посвящается рыболову Плавничкову   (-:";
 
+// What the cheat box holds when the window opens.
+inline constexpr std::string_view CheatBoxOpeningText = "cheat form";
+
 // Everything the game knows, with the values it has when the window opens.
 struct GameState {
     std::string Budget = "120";        // dollars, as shown in Label10
@@ -43,7 +46,7 @@ struct GameState {
     bool LeaveFishingEnabled = false;  // Command4 accepts clicks
     std::array<bool, PictureCount> PictureShown{};  // label1..label5, then Image2..Image6
     std::string WindowCaption{DesignCaption};
-    std::string CheatBoxText = "cheat form";  // what Text1 holds
+    std::string CheatBoxText{CheatBoxOpeningText};  // what Text1 holds
     // The decimal separator of quantity texts, one or more bytes of UTF-8; the window sets it
     // from the user's, through QuantitySeparator.
     std::string DecimalSeparator = ".";

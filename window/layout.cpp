@@ -95,7 +95,7 @@ constexpr std::array<LineRow, LineCount> Lines{{
 }};
 
 // name, geometry, text, field
-constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, "cheat form", &GameState::CheatBoxText};
+constexpr TextBoxRow TextBox{"Text1", {560, 528, 113, 21}, game::CheatBoxOpeningText, &GameState::CheatBoxText};
 
 // name, period, precise, running at start, running while, tick, due
 constexpr std::array<TimerRow, TimerCount> Timers{{

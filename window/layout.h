@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "artwork.h"
+#include "cheat_box.h"
 #include "random.h"
 #include "state.h"
 
@@ -127,21 +128,6 @@ struct ControlRef {
     ControlKind kind;
     std::size_t index;
 };
-
-// Most characters the cheat box takes: Qt's own default. Qt's line edit lays its whole text
-// out again on every edit, so a keystroke costs time in proportion to the text: measured
-// with bench/tick_bench (a key and its Backspace in a bare QLineEdit) at 0.19 ms for 1 KiB,
-// 5.4 ms for 32 KiB and 225 ms for 1 MiB, which at 16 MiB froze the game for seconds a key
-// and took a gigabyte. The cost goes by characters, not bytes (about 55 B a character for the
-// laid-out line, 85 B at the peak of an edit; mixed Latin and Cyrillic is the slowest a
-// character), the same whether typed or pasted, at either end, with or without a screen
-// reader listening. At this length a keystroke stays within a few milliseconds.
-inline constexpr int CheatBoxMaxLength = 32767;
-// Undo entries the cheat box's history may hold (see bounded_undo.h), 16 bytes each: 512 KiB,
-// the typing of thousands of keys. The edit that passes it adds at most two full boxes more
-// before the history is emptied, 98,303 entries in all, so the history's storage, which grows
-// by doubling and keeps its size when emptied, stays within 2 MiB for as long as the box lives.
-inline constexpr int CheatBoxUndoBudget = CheatBoxMaxLength;
 
 // The window itself.
 inline constexpr int DesignClientWidth = 798;

@@ -5,7 +5,9 @@
 #               -DGENERATOR=... -DCXX=... -P check_settings.cmake
 # refusals: host names that are not bare or not public, and cheat codes that cannot be kept
 #           or typed, stop the configure with a message that names the setting, however the
-#           value arrives; good host names and codes up to the cheat box's length pass.
+#           value arrives; codes that the game itself writes into the cheat box, or that the
+#           box cannot hold, stop the compile of the game's own checks; good host names and
+#           codes up to the cheat box's length pass both.
 # verbatim: cheat codes full of quotes, backslashes, list separators, variable references and
 #           Cyrillic reach the compiled literal byte for byte, also after configuring again;
 #           klevunya_cxx_literal() keeps texts with line breaks byte for byte too.
@@ -72,6 +74,21 @@ function(configure_by way name setting value)
     set(said "${said}" PARENT_SCOPE)
 endfunction()
 
+# Configures the probe afresh as configure() does, then compiles the game's own checks of the
+# cheat code; sets rc and err of whichever step failed, and said as configure() does.
+function(configure_and_check name setting value)
+    configure(${name} ${setting} "${value}" -DPROBE_COMPILE=ON -DCMAKE_CXX_COMPILER=${CXX})
+    if(rc EQUAL 0)
+        execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/${name} --target probe_checks
+            RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+        string(APPEND err "${out}")
+        string(REGEX REPLACE "[ \n]+" " " said "${err}")
+    endif()
+    set(rc ${rc} PARENT_SCOPE)
+    set(err "${err}" PARENT_SCOPE)
+    set(said "${said}" PARENT_SCOPE)
+endfunction()
+
 # Shows a value with its line breaks visible, and only the start of a long one.
 function(visible OUT value)
     string(LENGTH "${value}" length)
@@ -93,7 +110,9 @@ if(MODE STREQUAL "refusals")
     set(space_message "CheatCode must not begin or end with a space")
     set(utf8_message "CheatCode is not valid UTF-8")
     set(control_message "CheatCode must not hold control characters")
-    set(long_message "CheatCode is too long for the cheat box: ")
+    set(long_message "CheatCode is too long for the cheat box: the box holds at most")
+    set(opening_message "CheatCode must differ from the cheat box's opening text")
+    set(after_paying_message "CheatCode must differ from what the cheat box shows after paying")
     string(REPEAT "a" 64 long_label)
     # Control characters, the last of them U+0085 from the C1 range.
     string(ASCII 1 soh)
@@ -164,15 +183,12 @@ if(MODE STREQUAL "refusals")
         WebSiteAddress "games.alt" "${reserved_message}"
         WebSiteAddress "router" "${single_message}"
         WebSiteAddress "Router" "${single_message}"
-        CheatCode "cheater" "CheatCode must differ from 'cheater'"
-        CheatCode "cheat form" "CheatCode must differ from 'cheat form'"
         CheatCode "udochka\n7531" "CheatCode must be a single line"
         CheatCode "udochka\r7531" "CheatCode must be a single line"
         CheatCode " udochka7531" "${space_message}"
         CheatCode " cheater" "${space_message}"
         CheatCode " " "${space_message}"
         CheatCode " udochka${tab}7531" "${space_message}"
-        CheatCode "cheater " "(-D drops trailing spaces, so 'cheater ' arrives|${space_message})"
         CheatCode "udochka${soh}7531" "${control_message}"
         CheatCode "udochka${tab}7531" "${control_message}"
         CheatCode "${tab}udochka7531" "${control_message}"
@@ -192,27 +208,40 @@ if(MODE STREQUAL "refusals")
         CheatCode "udochka${cut}" "${utf8_message}"
         CheatCode "${cut}7531" "${utf8_message}"
         CheatCode "${ff}" "${utf8_message}"
-        CheatCode "${ascii_32768}" "${long_message}32768 UTF-16 code units"
-        CheatCode "${ascii_40000}" "${long_message}40000 UTF-16 code units"
-        CheatCode "${cyrillic_32768}" "${long_message}32768 UTF-16 code units"
-        CheatCode "${emoji_16384}" "${long_message}32768 UTF-16 code units"
-        CheatCode "${emoji_20000}" "${long_message}40000 UTF-16 code units"
     )
-    list(LENGTH cases n)
-    math(EXPR last "${n} - 1")
-    foreach(i RANGE 0 ${last} 3)
-        math(EXPR j "${i} + 1")
-        math(EXPR k "${i} + 2")
-        list(GET cases ${i} setting)
-        list(GET cases ${j} value)
-        list(GET cases ${k} expected)
-        configure(refusal-${i} ${setting} "${value}")
-        visible(shown "${value}")
-        if(rc EQUAL 0)
-            fail("${setting}='${shown}' was accepted")
-        elseif(NOT said MATCHES "${expected}")
-            fail("${setting}='${shown}' was refused without '${expected}':\n${err}")
-        endif()
+    # Codes that pass the settings' own checks and that the compiler refuses, against the
+    # game's texts and the box's length.
+    set(compiled_cases
+        CheatCode "cheater" "${after_paying_message}"
+        CheatCode "cheater " "${after_paying_message}.*-D drops trailing spaces"
+        CheatCode "cheat form" "${opening_message}"
+        CheatCode "${ascii_32768}" "${long_message}"
+        CheatCode "${ascii_40000}" "${long_message}"
+        CheatCode "${cyrillic_32768}" "${long_message}"
+        CheatCode "${emoji_16384}" "${long_message}"
+        CheatCode "${emoji_20000}" "${long_message}"
+    )
+    foreach(list cases compiled_cases)
+        list(LENGTH ${list} n)
+        math(EXPR last "${n} - 1")
+        foreach(i RANGE 0 ${last} 3)
+            math(EXPR j "${i} + 1")
+            math(EXPR k "${i} + 2")
+            list(GET ${list} ${i} setting)
+            list(GET ${list} ${j} value)
+            list(GET ${list} ${k} expected)
+            if(list STREQUAL "cases")
+                configure(refusal-${i} ${setting} "${value}")
+            else()
+                configure_and_check(compiled-refusal-${i} ${setting} "${value}")
+            endif()
+            visible(shown "${value}")
+            if(rc EQUAL 0)
+                fail("${setting}='${shown}' was accepted")
+            elseif(NOT said MATCHES "${expected}")
+                fail("${setting}='${shown}' was refused without '${expected}':\n${err}")
+            endif()
+        endforeach()
     endforeach()
 
     # An empty setting cannot go through the list above.
@@ -261,7 +290,7 @@ if(MODE STREQUAL "refusals")
                  240 144 128 128 244 143 191 191 edges)
     foreach(code "udochka 7531" "Жёлтый окунь" "cheater 2" "udochka${edges}" "${ascii_32767}"
                  "${cyrillic_32767}" "${euro_32767}" "a${emoji_16383}")
-        configure(accepted-code CheatCode "${code}")
+        configure_and_check(accepted-code CheatCode "${code}")
         if(NOT rc EQUAL 0)
             visible(shown "${code}")
             fail("CheatCode='${shown}' was refused:\n${err}")
