@@ -3,6 +3,8 @@
 // The cheat code in the cheat box.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "cheat.h"
 
 namespace {
@@ -37,11 +39,15 @@ TEST(Cheat, OnlyTheExactCodePays) {
     }
 }
 
+TEST(Cheat, PaysAThousandDollars) {
+    EXPECT_EQ(CheatReward, 1000);
+}
+
 TEST(Cheat, PaysOncePerEntryAndBrandsTheCaption) {
     GameState s;
     s.CheatBoxText = "udochka7531";
     EXPECT_EQ(CheckCheatCode(s), std::nullopt);
-    EXPECT_EQ(s.Budget, "1120");
+    EXPECT_EQ(s.Budget, std::to_string(120 + CheatReward));
     EXPECT_EQ(s.CheatBoxText, "cheater");
     EXPECT_EQ(s.WindowCaption.substr(0, 17), "!!!Читер!!! ");
     // Eleven copies of the word, 141 characters; Cyrillic letters take two bytes each.
@@ -49,11 +55,11 @@ TEST(Cheat, PaysOncePerEntryAndBrandsTheCaption) {
 
     CheckCheatCode(s);
     CheckCheatCode(s);
-    EXPECT_EQ(s.Budget, "1120") << "the box no longer holds the code";
+    EXPECT_EQ(s.Budget, std::to_string(120 + CheatReward)) << "the box no longer holds the code";
 
     s.CheatBoxText = "udochka7531";
     CheckCheatCode(s);
-    EXPECT_EQ(s.Budget, "2120");
+    EXPECT_EQ(s.Budget, std::to_string(120 + 2 * CheatReward));
     EXPECT_EQ(s.WindowCaption, CheaterCaption);
 }
 

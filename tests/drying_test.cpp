@@ -3,13 +3,19 @@
 // Drying: the countdown, its refusals, and what one kilogram of salt yields.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "drying.h"
 
 namespace {
 
 using namespace game;
 
-GameState ReadyToDry(const char* salt, int fish) {
+std::string Kilograms(double x) {
+    return ToText(x, ".");
+}
+
+GameState ReadyToDry(const std::string& salt, int fish) {
     GameState s;
     StartGame(s);
     s.Salt = salt;
@@ -17,14 +23,20 @@ GameState ReadyToDry(const char* salt, int fish) {
     return s;
 }
 
-TEST(Drying, CountsDownTenSecondsAndDeliversOneVobla) {
-    GameState s = ReadyToDry("0.1", 1);
+// The drying's numbers as the game has them; the other cases go by the names.
+TEST(Drying, TakesTenSecondsAndATenthOfAKilogram) {
+    EXPECT_EQ(DryingSeconds, 10);
+    EXPECT_EQ(DryingSalt, 0.1);
+}
+
+TEST(Drying, CountsDownItsSecondsAndDeliversOneVobla) {
+    GameState s = ReadyToDry(Kilograms(DryingSalt), 1);
     EXPECT_EQ(StartDrying(s), std::nullopt);
     EXPECT_TRUE(s.DryingOn);
-    EXPECT_EQ(s.DryCountdown, "10");
+    EXPECT_EQ(s.DryCountdown, std::to_string(DryingSeconds));
     EXPECT_EQ(s.Salt, "0");
     EXPECT_EQ(s.Fish, 0);
-    for (int left = 9; left >= 1; --left) {
+    for (int left = DryingSeconds - 1; left >= 1; --left) {
         EXPECT_EQ(DryingTick(s), std::nullopt);
         EXPECT_EQ(s.DryCountdown, std::to_string(left));
         EXPECT_EQ(s.Vobla, "0");
@@ -39,14 +51,16 @@ TEST(Drying, CountsDownTenSecondsAndDeliversOneVobla) {
 
 TEST(Drying, Refusals) {
     struct Case {
-        const char* salt;
+        std::string salt;
         int fish;
         bool alreadyDrying;
         Message message;
     };
     const Case cases[] = {
-        {"0", 5, false, NoSaltOrFishMessage}, {"2", 0, false, NoSaltOrFishMessage},
-        {"0", 0, false, NoSaltOrFishMessage}, {"0.09", 3, false, NoSaltOrFishMessage},
+        {"0", 5, false, NoSaltOrFishMessage},
+        {"2", 0, false, NoSaltOrFishMessage},
+        {"0", 0, false, NoSaltOrFishMessage},
+        {Kilograms(DryingSalt - 0.01), 3, false, NoSaltOrFishMessage},
         {"5", 5, true, AlreadyDryingMessage},
     };
     for (const Case& c : cases) {

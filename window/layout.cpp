@@ -3,6 +3,8 @@
 // The window's tables, row by row, and the checks that every name in them is a control's.
 #include "layout.h"
 
+#include <algorithm>
+
 #include "artwork.h"
 #include "cheat.h"
 #include "drying.h"
@@ -327,6 +329,10 @@ static_assert(EachNamesOneControl(TabNames, true),
 static_assert(CaptionsNameOneControlEach(), "a caption row names no label, or one twice");
 static_assert(CatchIndicesFollowDrawOrder(), "catchable fish are draws 1 to 5, in order");
 static_assert(EveryPictureIsNamed(), "a picture of the tables has no name for screen readers");
+static_assert(std::ranges::count_if(Labels,
+                                    [](const LabelRow& row) { return row.field != nullptr; }) ==
+                  BoundLabelCount,
+              "BoundLabelCount is not the number of labels that show a field");
 
 }  // namespace
 

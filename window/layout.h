@@ -151,6 +151,8 @@ inline constexpr std::string_view DesignFamily = "MS Sans Serif";
 // Rows of each table; the tables' own file checks them.
 inline constexpr std::size_t ButtonCount = 14;
 inline constexpr std::size_t LabelCount = 12;
+// Labels that show a field of the record.
+inline constexpr std::size_t BoundLabelCount = 6;
 inline constexpr std::size_t CaptionCount = 6;
 inline constexpr std::size_t LineCount = 5;
 inline constexpr std::size_t TimerCount = 4;

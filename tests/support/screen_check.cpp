@@ -33,7 +33,9 @@ constexpr BoundLabel BoundLabels[] = {
 // The fish pictures in draw order: PictureShown[i] is the picture of draw i + 1.
 constexpr const char* PictureNames[] = {"label1", "label2", "label3", "label4", "label5",
                                         "Image2", "Image3", "Image4", "Image5", "Image6"};
-// Written out on purpose; a fish or a timer added to the game must be added here too.
+// Written out on purpose; a bound label, a fish or a timer added to the game must be added
+// here too.
+static_assert(std::size(BoundLabels) == window::BoundLabelCount, "a bound label is not checked");
 static_assert(std::size(PictureNames) == game::PictureCount, "a fish picture is not checked");
 
 // Each timer with the flag of the record it runs while; nullptr: it always runs.
