@@ -20,11 +20,10 @@ namespace window {
 class PictureWidget : public QWidget {
     Q_OBJECT
   public:
-    // `picture`, an entry of the picture table, scaled to `size` when `stretched`. A picture is
-    // loaded when first needed, together with the pictures beside it of the same look; once the
-    // first picture beside it has been painted, the pictures not loaded yet are loaded in the idle
-    // turns of the event loop that follow, one look a turn. The fish hidden at the start thus cost
-    // the opening nothing, and their first show costs the fishing tick nothing.
+    // `picture`, an entry of the picture table, scaled to `size` when `stretched`. Loaded when
+    // first needed, with its siblings of the same look, and the rest one look per idle turn
+    // after the first paint, so the hidden fish cost neither the opening nor the fishing tick
+    // (figures in bench/paint_bench and docs/DEVELOPING.md).
     PictureWidget(const assets::Picture& picture, QSize size, bool stretched, QWidget* parent);
 
     // The picture as drawn on this widget's screen, loaded on the first call.

@@ -65,8 +65,7 @@ QImage FishIcon(int scale) {
     const Mask fish = body | icon.Shape(Tail()) | icon.Shape(Fin());
     icon.Fill(fish, Ega::White);
     // A silver underside gives the white body some roundness.
-    QPainterPath belly = Body().translated(0, 3.2).intersected(Body());
-    belly = Body().subtracted(Body().translated(0, -2.6));
+    const QPainterPath belly = Body().subtracted(Body().translated(0, -2.6));
     icon.Fill(icon.Shape(belly) - PixelIcon::Rim(fish, 2 * s), Ega::Silver);
     icon.Fill(PixelIcon::Rim(fish, s), Ega::Red);
     // The fin and tail meet the body along a red seam, and the gill cover shows as a red arc.
