@@ -136,23 +136,94 @@ TEST_F(WindowTest, OnWindowsThePollingTimersTickNoFasterThanAWindowTimer) {
     }
 }
 
-TEST_F(WindowTest, EveryTableRowBecomesAControlWithItsPlaceAndText) {
-    for (const auto& row : window::Buttons) {
-        auto* button = Find<window::WrapButton>(w(), std::string(row.name).c_str());
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->geometry(),
-                  QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
-        EXPECT_EQ(button->text(), ToQString(row.caption)) << row.name;
+// Places, texts and colours as the game has them, written out rather than read from the
+// tables, so that a wrong row fails here.
+TEST_F(WindowTest, EveryControlHasItsPlaceTextAndColours) {
+    struct ButtonCase {
+        const char* name;
+        QRect rect;
+        const char* caption;
+    };
+    for (const ButtonCase& c : {
+             ButtonCase{"Command1", {544, 440, 129, 25}, "Пойти на рыбалку"},
+             ButtonCase{"Command2", {536, 48, 129, 33}, "Закупка червей(10чер. - 10$)"},
+             ButtonCase{"Command3", {536, 80, 129, 33}, "Продажа пойманых рыб (1рыбка - 5$)"},
+             ButtonCase{"Command4", {544, 464, 129, 25}, "Уйти с рыбалки"},
+             ButtonCase{"Command5", {544, 160, 121, 33}, "Засушить воблу (1рыбка-0.1кг соли)"},
+             ButtonCase{"Command6", {544, 192, 121, 25}, "Купить соль (1кг -30$) "},
+             ButtonCase{"Command7", {536, 112, 129, 33}, "Продажа воблы (1вобла- 15$)"},
+             ButtonCase{"Command8", {544, 488, 129, 33}, "Посетить сайт и найти там мульты и игры"},
+             ButtonCase{"Command13", {536, 336, 129, 41}, "Показать доп. действия"},
+             ButtonCase{"Command9", {680, 0, 113, 33}, "Рынок"},
+             ButtonCase{"Command10", {680, 40, 113, 49}, "Купить разные прибамбасы для рыбалки"},
+             ButtonCase{"Command11", {680, 96, 113, 33}, "Казино"},
+             ButtonCase{"Command15", {680, 136, 113, 33}, "Банк"},
+             ButtonCase{"Command12", {680, 488, 113, 33}, "Настройки"},
+         }) {
+        QPushButton* button = Button(c.name);
+        ASSERT_NE(button, nullptr) << c.name;
+        EXPECT_EQ(button->geometry(), c.rect) << c.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(c.caption)) << c.name;
     }
-    for (const auto& row : window::Labels) {
-        QLabel* label = Label(std::string(row.name).c_str());
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->geometry(),
-                  QRect(row.geometry.x, row.geometry.y, row.geometry.w, row.geometry.h));
-        EXPECT_EQ(label->text(), ToQString(row.text)) << row.name;
-        EXPECT_TRUE(label->autoFillBackground()) << row.name;
-        EXPECT_TRUE(label->wordWrap()) << row.name;
-        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << row.name;
+    EXPECT_EQ(w().findChildren<QPushButton*>().size(), 14);
+
+    // Text colour 0: the application's own text colour.
+    struct LabelCase {
+        const char* name;
+        QRect rect;
+        const char* text;
+        QRgb background;
+        QRgb textColour;
+    };
+    const QRgb system = QApplication::palette().color(QPalette::WindowText).rgb();
+    for (const LabelCase& c : {
+             LabelCase{"Label11", {552, 0, 113, 17}, "Бюджет:", 0x00FFFF, 0},
+             LabelCase{"Label10", {552, 16, 113, 33}, "120", 0x00FFFF, 0xFF0000},
+             LabelCase{"Label15", {544, 216, 121, 17}, "Время на засушку:", 0xFFFF00, 0},
+             LabelCase{"Label14", {544, 232, 121, 25}, "0", 0xFFFF00, 0xFF0000},
+             LabelCase{"Label13", {544, 256, 121, 17}, "Кол-во воблы:", 0xFF8080, 0},
+             LabelCase{"Label12", {544, 272, 121, 25}, "0", 0xFF8080, 0xFFFF00},
+             LabelCase{"Label16", {544, 296, 121, 17}, "Кол-во соли:", 0x00C0C0, 0},
+             LabelCase{"Label17", {544, 312, 121, 25}, "0", 0x00C0C0, 0xC000C0},
+             LabelCase{"Label8", {544, 376, 57, 33}, "Поймано рыб:", 0x00C0C0, 0},
+             LabelCase{"Label9", {616, 376, 57, 33}, "Черви:", 0x00C0C0, 0},
+             LabelCase{"Label6", {544, 408, 57, 33}, "0", 0x80FFFF, 0},
+             LabelCase{"Label7", {616, 408, 57, 33}, "50", 0xFF8000, 0},
+         }) {
+        QLabel* label = Label(c.name);
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->geometry(), c.rect) << c.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.text)) << c.name;
+        EXPECT_EQ(label->palette().color(QPalette::Window).rgb(), 0xFF000000 | c.background)
+            << c.name;
+        EXPECT_EQ(label->palette().color(QPalette::WindowText).rgb(),
+                  c.textColour == 0 ? system : 0xFF000000 | c.textColour)
+            << c.name;
+    }
+    for (QLabel* label : w().findChildren<QLabel*>()) {
+        EXPECT_TRUE(label->autoFillBackground()) << Name(label);
+        EXPECT_TRUE(label->wordWrap()) << Name(label);
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignTop) << Name(label);
+    }
+    EXPECT_EQ(w().findChildren<QLabel*>().size(), 12);
+
+    struct PictureCase {
+        const char* name;
+        QRect rect;
+    };
+    for (const PictureCase& c : {
+             PictureCase{"label1", {192, 320, 165, 104}},
+             PictureCase{"label2", {256, 112, 300, 115}},
+             PictureCase{"label3", {80, 424, 152, 95}},
+             PictureCase{"label4", {376, 296, 117, 56}},
+             PictureCase{"label5", {16, 32, 200, 60}},
+             PictureCase{"Image2", {320, 392, 300, 115}},
+             PictureCase{"Image3", {56, 128, 172, 115}},
+             PictureCase{"Image4", {152, 224, 200, 76}},
+             PictureCase{"Image5", {24, 312, 188, 85}},
+             PictureCase{"Image6", {288, 16, 168, 124}},
+         }) {
+        EXPECT_EQ(Control(c.name)->geometry(), c.rect) << c.name;
     }
     // Lines: one pixel across, from one end to the other.
     struct LineCase {
@@ -548,12 +619,10 @@ TEST_F(WindowTest, ScreenReadersCanFollowTheGame) {
         const char* caption;
         const char* captionText;
     };
-    for (const Pair& row : {Pair{"Label10", "Label11", "Бюджет:"},
-                            Pair{"Label14", "Label15", "Время на засушку:"},
-                            Pair{"Label12", "Label13", "Кол-во воблы:"},
-                            Pair{"Label17", "Label16", "Кол-во соли:"},
-                            Pair{"Label6", "Label8", "Поймано рыб:"},
-                            Pair{"Label7", "Label9", "Черви:"}}) {
+    for (const Pair& row :
+         {Pair{"Label10", "Label11", "Бюджет:"}, Pair{"Label14", "Label15", "Время на засушку:"},
+          Pair{"Label12", "Label13", "Кол-во воблы:"}, Pair{"Label17", "Label16", "Кол-во соли:"},
+          Pair{"Label6", "Label8", "Поймано рыб:"}, Pair{"Label7", "Label9", "Черви:"}}) {
         QLabel* value = Label(row.value);
         QLabel* caption = Label(row.caption);
         QAccessibleInterface* a = iface(value);
@@ -1020,9 +1089,9 @@ TEST_F(WindowTest, ReturnAndEnterPressTheFocusedButtonOnce) {
     // Ashore every button but Command4 is enabled, on a trip every button but Command1; the
     // last of each list goes on the trip and comes back.
     const std::vector<const char*> ashore = {
-        "Command2", "Command3", "Command5",  "Command6",  "Command7",  "Command8",  "Command13",
+        "Command2", "Command3",  "Command5",  "Command6",  "Command7",  "Command8", "Command13",
         "Command9", "Command10", "Command11", "Command12", "Command15", "Command1"};
-    const std::vector<const char*> onATrip = {"Command2", "Command3", "Command5", "Command6",
+    const std::vector<const char*> onATrip = {"Command2", "Command3", "Command5",  "Command6",
                                               "Command7", "Command8", "Command13", "Command4"};
     for (const Key& key : keys) {
         for (const auto* list : {&ashore, &onATrip}) {
@@ -1094,9 +1163,9 @@ TEST_F(WindowTest, QuantitiesAreWrittenWithTheUsersSeparatorWhenItReadsBack) {
         QString system;
         const char* salt;
     };
-    for (const Case& c : {Case{",", "0,9"}, Case{"\u066B", "0\u066B9"}, Case{"'", "0'9"},
-                          Case{"", "0.9"}, Case{"5", "0.9"}, Case{"-", "0.9"}, Case{"e", "0.9"},
-                          Case{" ", "0.9"}}) {
+    for (const Case& c :
+         {Case{",", "0,9"}, Case{"\u066B", "0\u066B9"}, Case{"'", "0'9"}, Case{"", "0.9"},
+          Case{"5", "0.9"}, Case{"-", "0.9"}, Case{"e", "0.9"}, Case{" ", "0.9"}}) {
         Rebuild(c.system);
         CatchOneFish();
         Click(Button("Command4"));
