@@ -109,6 +109,8 @@ fi
 (cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | sort |
     xargs -r sha256sum >SHA256SUMS)
 
+/usr/bin/python3 tools/check-release.py "$out" "$version" >/dev/null
+
 echo "Made:"
 printf '  %s\n' "${made[@]}"
 for s in "${skipped[@]}"; do echo "Skipped $s"; done
