@@ -17,6 +17,14 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
+# Waits until process PID has ended; the wait only keeps a hang from stalling the test.
+wait_ended() {
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $1 still runs after 10 s"
+}
 
 xsession_start --screen 1024x768x24 || fail "no first display"
 xsession_start --screen 1024x768x24 || fail "no second display"
@@ -46,10 +54,7 @@ xsession_kill 2>/dev/null && fail "a second xsession_kill of the same game passe
 
 # A game that ends by itself before the close request.
 DISPLAY=$first xsession_launch "$work/short.log" bash -c 'exit 3' || fail "not started"
-for _ in $(seq 100); do
-    kill -0 "$xsession_game" 2>/dev/null || break
-    sleep 0.1
-done
+wait_ended "$xsession_game"
 xsession_close 5 2>/dev/null && fail "a close request to an ended game passed"
 [[ "$xsession_reason" == "the game ended before the close request" ]] ||
     fail "the close request to an ended game gave '$xsession_reason'"
@@ -57,10 +62,7 @@ xsession_close 5 2>/dev/null && fail "a close request to an ended game passed"
 # The second server ended: its display refuses a game, the first still takes one, and what
 # goes wrong there is not blamed on the ended server.
 kill "$second_server"
-for _ in $(seq 100); do
-    kill -0 "$second_server" 2>/dev/null || break
-    sleep 0.1
-done
+wait_ended "$second_server"
 DISPLAY=$second xsession_launch "$work/late.log" "$bin" 2>"$work/late.err" &&
     fail "a game was started on $second after its server ended"
 grep -qF "the X server of $second has ended" "$work/late.err" ||
