@@ -1,36 +1,26 @@
 # shellcheck shell=bash disable=SC2034,SC2154  # (variables shared with the callers)
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What bench/run.sh and bench/windows.sh share: private X servers, the raw file, the pairwise
-# statistics, CPU of a process, and the rows of the table. Source it from bash after setting
-# `scratch` (a scratch folder), `raw` (the raw file) and `quick` (1 for a quick run); it
-# defines functions and variables only. The caller's EXIT trap calls bench_stop_x.
+# What bench/run.sh and bench/windows.sh share: private X servers, the click point, the raw
+# file, the pairwise statistics, CPU of a process, and the rows of the table. Source it from
+# bash after setting `scratch` (a scratch folder), `raw` (the raw file) and `quick` (1 for a
+# quick run); it defines functions and variables only, and brings in tools/x-session.sh. The
+# caller's EXIT trap calls xsession_stop.
 
 bench_name="$(basename "$0")"
 fail() { echo "bench/$bench_name: $*" >&2; exit 1; }
 
-# Starts a private X server with no window manager, so that nothing else draws, moves the
-# pointer or takes the focus, and the top-level window is the client area. It names its own
-# display, which this adds to `displays` (":N"). Run in the calling shell, not in a subshell,
-# so that bench_stop_x learns of the server.
-displays=()
-xvfb_pids=()
-start_x() {
-    local name="$1" i
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/$name.display" \
-        >"$scratch/$name.log" 2>&1 &
-    xvfb_pids+=($!)
-    for ((i = 0; i < 100; i++)); do
-        [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] && break
-        kill -0 "${xvfb_pids[-1]}" 2>/dev/null || fail "Xvfb did not start: $(cat "$scratch/$name.log")"
-        sleep 0.1
-    done
-    [[ $(wc -l <"$scratch/$name.display") -ge 1 ]] || fail "Xvfb named no display in 10 s"
-    displays+=(":$(head -n 1 "$scratch/$name.display")")
-}
-bench_stop_x() {
-    local pid
-    for pid in "${xvfb_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+# shellcheck source=tools/x-session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../tools/x-session.sh"
+
+# Starts two private X servers with no window manager, so that nothing else draws, moves the
+# pointer or takes the focus, and the top-level window is the client area: the two runs of a
+# process pair go at the same time, one on each of xsession_displays. Run in the calling
+# shell, not in a subshell, so that xsession_stop learns of the servers. The screen is the
+# one park_pointer's corner lies in.
+start_displays() {
+    xsession_start --screen 1024x768x24 || fail "no first X server"
+    xsession_start --screen 1024x768x24 || fail "no second X server"
 }
 
 record() { printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$@" >>"$raw"; }
@@ -75,9 +65,16 @@ cpu_ns() {
     echo "$total"
 }
 
-# Where Command1 lies in the client area: its top-left corner plus half its size.
-click_x=$((544 + 64))
-click_y=$((440 + 12))
+# Reads where Command1's centre lies in the client area from the layout-points tool TOOL, run
+# by RUNNER when given, so that the click follows the layout; sets click_x and click_y.
+click_x=
+click_y=
+read_click_point() {
+    local point
+    xsession_points "$@" || fail "no layout places from $1"
+    point=$(xsession_point Command1) || fail "no place of Command1 from $1"
+    read -r click_x click_y <<<"$point"
+}
 park_pointer() { xdotool mousemove 1020 760; }
 
 # Waits until process PID shows a second window, the box that ends a 50-worm trip, for at most

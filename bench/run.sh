@@ -61,7 +61,8 @@ if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [[ "$pairs" -lt 1 ]]; then
 fi
 [[ -n "$raw" ]] || raw="$build/bench-raw.tsv"
 
-targets=(klevunya bench_floor bench_harness bench_first_frame quantity_bench tick_bench)
+targets=(klevunya bench_floor bench_harness bench_first_frame quantity_bench tick_bench
+    klevunya_layout_points)
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DKLEVUNYA_BENCH=ON >/dev/null
@@ -72,8 +73,9 @@ game="$build/app/klevunya"
 floor="$build/bench/bench_floor"
 harness="$build/bench/bench_harness"
 watcher="$build/bench/bench_first_frame"
+points="$build/tools/layout/klevunya_layout_points"
 for program in "$game" "$floor" "$harness" "$watcher" "$build/bench/quantity_bench" \
-    "$build/bench/tick_bench"; do
+    "$build/bench/tick_bench" "$points"; do
     [[ -x "$program" ]] || { echo "bench/run.sh: $program was not built" >&2; exit 1; }
 done
 
@@ -83,17 +85,16 @@ export XDG_RUNTIME_DIR
 # shellcheck source=bench/common.sh
 source "$here/common.sh"
 cleanup() {
-    bench_stop_x
+    xsession_stop
     rm -rf "$XDG_RUNTIME_DIR" "$scratch"
 }
 trap cleanup EXIT
 
 # The second server is for the process pairs, whose two runs go at the same time.
-start_x first
-start_x second
-DISPLAY="${displays[0]}"
+start_displays
+DISPLAY="${xsession_displays[0]}"
 export DISPLAY
-export QT_QPA_PLATFORM=xcb
+read_click_point "$points"
 
 if [[ $quick -eq 1 ]]; then
     pairs=1; startups=1; harness_runs=1; settle=0.5; window_s=1
@@ -137,12 +138,11 @@ measure_process() {
     local program="$1" check_trip="$2"
     park_pointer
     local out="$scratch/out.${program##*/}"
-    "$program" >"$out" 2>&1 &
-    local pid=$!
-    local wid
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n 1) ||
-        true
-    [[ -n "$wid" ]] || { kill "$pid" 2>/dev/null; fail "no window from $program"; }
+    xsession_launch "$out" "$program" || fail "$program was not started"
+    local pid=$xsession_game
+    xsession_wait_window 20 --pid "$pid" ||
+        { kill "$pid" 2>/dev/null || true; fail "no window from $program"; }
+    local wid=$xsession_wid
     sleep "$settle"
     local c0 c1 c2 c3 hwm clicked names
     c0=$(cpu_ns "$pid"); sleep "$window_s"; c1=$(cpu_ns "$pid")
@@ -157,13 +157,12 @@ measure_process() {
         if ! wait_trip_box "$pid" "$clicked" 25; then
             local windows
             windows=$(xdotool search --onlyvisible --pid "$pid" 2>&1 | tr '\n' ' ')
-            kill "$pid"
+            kill "$pid" 2>/dev/null || true
             fail "no message box 25 s after the click on Command1" \
                 "(windows: $windows; output: $(cat "$out"))"
         fi
     fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    xsession_kill || fail "$program ended before it was stopped (output: $(cat "$out"))"
     echo "$(calc "($c1 - $c0) / 1e9" 4) $(calc "($c3 - $c2) / 1e9" 4) $hwm" \
         "$(tr ',' '\n' <<<"$names" | wc -l) $names"
 }
@@ -255,7 +254,7 @@ for ((i = 0; i < pairs; i++)); do
     for who in $(order_of "$i"); do
         program=$floor; check=0
         [[ $who == game ]] && { program=$game; check=$((1 - quick)); }
-        (DISPLAY="${displays[position - 1]}" measure_process "$program" "$check" \
+        (DISPLAY="${xsession_displays[position - 1]}" measure_process "$program" "$check" \
             >"$scratch/result.$who") &
         runner[$who]=$!
         position=2

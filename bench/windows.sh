@@ -73,13 +73,15 @@ source "$here/common.sh"
 
 echo "building the Windows programs (log: $build/bench-build.log)" >&2
 mkdir -p "$build"
-"$windows/build.sh" klevunya bench_floor bench_harness >"$scratch/build.log" 2>&1 ||
+"$windows/build.sh" klevunya bench_floor bench_harness klevunya_layout_points \
+    >"$scratch/build.log" 2>&1 ||
     { cp "$scratch/build.log" "$build/bench-build.log"; fail "the Windows build failed; see $build/bench-build.log"; }
 cp "$scratch/build.log" "$build/bench-build.log"
 game="$build/klevunya.exe"
 floor="$build/bench_floor.exe"
 harness="$build/bench_harness.exe"
-for program in "$game" "$floor" "$harness"; do
+points="$build/klevunya_layout_points.exe"
+for program in "$game" "$floor" "$harness" "$points"; do
     [[ -f "$program" ]] || fail "$program was not built"
 done
 
@@ -91,13 +93,14 @@ cleanup() {
         if [[ -d "$prefix" ]]; then WINEPREFIX="$prefix" "$wineserver" -k 2>/dev/null || true; fi
     done
     for pid in "${servers[@]}"; do kill "$pid" 2>/dev/null || true; done
-    bench_stop_x
+    xsession_stop
     rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-start_x first
-start_x second
+start_displays
+# Set again by the X session, for Linux programs.
+unset QT_QPA_PLATFORM
 
 if [[ $quick -eq 1 ]]; then
     pairs=1; harness_runs=1; harness_ticks=3; settle=1; window_s=1
@@ -112,9 +115,12 @@ printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"
 # the foreground so that its process is known, and booted, so that Wine's own background
 # programs are up before anything is measured.
 for i in 0 1; do
-    DISPLAY="${displays[i]}" "$windows/wine-prefix.sh" "${prefixes[i]}" ||
+    DISPLAY="${xsession_displays[i]}" "$windows/wine-prefix.sh" "${prefixes[i]}" ||
         fail "no Wine prefix in ${prefixes[i]}"
 done
+# The layout's places, read once through Wine, before the servers below start afresh.
+DISPLAY="${xsession_displays[0]}" KLEVUNYA_WINEPREFIX="${prefixes[0]}" \
+    read_click_point "$points" "$wine_run"
 start_servers() {
     local i
     servers=()
@@ -122,8 +128,9 @@ start_servers() {
         WINEPREFIX="${prefixes[i]}" "$wineserver" -k 2>/dev/null || true
         WINEPREFIX="${prefixes[i]}" "$wineserver" -f -p >"$scratch/server.$i.log" 2>&1 &
         servers+=($!)
-        DISPLAY="${displays[i]}" KLEVUNYA_WINEPREFIX="${prefixes[i]}" "$wine_run" cmd /c exit \
-            >/dev/null 2>&1 </dev/null || fail "Wine does not start programs in ${prefixes[i]}"
+        DISPLAY="${xsession_displays[i]}" KLEVUNYA_WINEPREFIX="${prefixes[i]}" \
+            "$wine_run" cmd /c exit >/dev/null 2>&1 </dev/null ||
+            fail "Wine does not start programs in ${prefixes[i]}"
     done
 }
 start_servers
@@ -137,17 +144,14 @@ measure_wine() {
     park_pointer
     local out="$scratch/out.$BASHPID"
     # wine-run.sh execs Wine, which runs the Windows program in this very process.
-    KLEVUNYA_WINEPREFIX="$prefix" "$wine_run" "$program" >"$out" 2>&1 </dev/null &
-    local pid=$!
-    local wid="" end=$((SECONDS + 60))
-    while [[ -z "$wid" ]] && ((SECONDS < end)) && kill -0 "$pid" 2>/dev/null; do
-        sleep 0.2
-        wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)
-    done
-    if [[ -z "$wid" ]]; then
+    KLEVUNYA_WINEPREFIX="$prefix" xsession_launch "$out" "$wine_run" "$program" </dev/null ||
+        fail "${program##*/} was not started under Wine"
+    local pid=$xsession_game
+    if ! xsession_wait_window 60 --pid "$pid"; then
         kill "$pid" 2>/dev/null || true
         fail "no window from ${program##*/} under Wine in 60 s (output: $(cat "$out"))"
     fi
+    local wid=$xsession_wid
     sleep "$settle"
     local g0 g1 g2 g3 s0 s1 s2 s3 clicked
     g0=$(cpu_ns "$pid"); s0=$(cpu_ns "$server")
@@ -162,12 +166,12 @@ measure_wine() {
     if [[ "$check_trip" -eq 1 ]]; then
         # 51 ticks of 300 ms after the click, with time to spare on a busy machine.
         if ! wait_trip_box "$pid" "$clicked" 30; then
-            kill "$pid"
+            kill "$pid" 2>/dev/null || true
             fail "no message box 30 s after the click on Command1 under Wine (output: $(cat "$out"))"
         fi
     fi
-    kill "$pid"
-    wait "$pid" 2>/dev/null || true
+    xsession_kill ||
+        fail "${program##*/} ended under Wine before it was stopped (output: $(cat "$out"))"
     echo "$(calc "($g1 - $g0 + $s1 - $s0) / 1e9" 4) $(calc "($g3 - $g2 + $s3 - $s2) / 1e9" 4)" \
         "$(calc "($g1 - $g0) / 1e9" 4) $(calc "($g3 - $g2) / 1e9" 4)"
 }
@@ -185,7 +189,7 @@ run_pair() {
     for who in $(order_of "$1"); do
         program=$floor; check=0
         [[ $who == game ]] && { program=$game; check=$((1 - quick)); }
-        (DISPLAY="${displays[position - 1]}" measure_wine "$program" \
+        (DISPLAY="${xsession_displays[position - 1]}" measure_wine "$program" \
             "${prefixes[position - 1]}" "${servers[position - 1]}" "$check" \
             >"$scratch/result.$who") &
         runner[$who]=$!
@@ -233,7 +237,7 @@ done
 last_ticks=(); trip_ends=()
 for ((i = 0; i < harness_runs; i++)); do
     # A program that cannot start shows a box under Wine and waits for an answer.
-    out=$(DISPLAY="${displays[0]}" KLEVUNYA_WINEPREFIX="${prefixes[0]}" timeout 120 \
+    out=$(DISPLAY="${xsession_displays[0]}" KLEVUNYA_WINEPREFIX="${prefixes[0]}" timeout 120 \
         "$wine_run" "$harness" --idle 1000 --ticks "$harness_ticks" </dev/null \
         2>"$scratch/harness.err" | tr -d '\r') ||
         fail "bench_harness.exe failed under Wine: $(cat "$scratch/harness.err")"

@@ -8,33 +8,59 @@
 #
 #   xsession_start [--wm] [--screen WxHxD]  a display (and openbox); exports DISPLAY,
 #                                           QT_QPA_PLATFORM=xcb and, if unset, a private
-#                                           XDG_RUNTIME_DIR; sets xsession_server
+#                                           XDG_RUNTIME_DIR; adds DISPLAY to
+#                                           xsession_displays, so that a second call starts a
+#                                           second display beside the first
 #   xsession_launch LOG COMMAND...          once the display serves, starts the game in the
 #                                           background, its output in LOG; sets xsession_game
 #   xsession_wait_window SECONDS SEARCH...  waits for the game's first shown window, found by
-#                                           `xdotool search --onlyvisible SEARCH...`; sets
-#                                           xsession_wid
+#                                           `xdotool search --onlyvisible SEARCH...`, giving up
+#                                           when xsession_game, if set, ends; sets xsession_wid
 #   xsession_close SECONDS                  the window manager's close request on xsession_wid,
-#                                           then waits for the game to end; sets xsession_status
+#                                           then waits for the game to end; sets
+#                                           xsession_status, or xsession_reason when it fails
+#   xsession_kill                           ends the game without a window manager: a TERM
+#                                           signal, then waits for it; fails if it had ended
 #   xsession_track PID                      one more process for xsession_stop to end
 #   xsession_stop                           ends every process started here, last first, and
 #                                           removes the runtime folder made here
 #   xsession_points TOOL [RUNNER]           reads the layout's rows from the layout-points tool
 #   xsession_point NAME                     "X Y": the centre of a control, in client pixels
 #   xsession_rect NAME                      "X Y W H": its rectangle, in client pixels
+# Used by those only: xsession_start_server, xsession_wait_serving, xsession_display_server,
+# xsession_start_wm, xsession_reap, xsession_untrack, xsession_lookup.
+# xsession_game is the game until xsession_close or xsession_kill has seen it end.
 # Every function prints its reason to stderr and returns 1 when it fails; none exits.
 
 xsession_pids=()
-xsession_server=
+xsession_displays=()
 xsession_reason=
 xsession_runtime=
 xsession_game=
 xsession_wid=
 xsession_status=
-declare -gA xsession_rects=() xsession_centres=()
+# The Xvfb process of each display started here.
+declare -gA xsession_servers=() xsession_rects=() xsession_centres=()
 
 xsession_track() {
     xsession_pids+=("$1")
+}
+
+# Drops a process that has ended and been reaped: its number may go to another process,
+# which xsession_stop must not signal.
+xsession_untrack() {
+    local pid kept=()
+    for pid in "${xsession_pids[@]}"; do
+        [[ "$pid" == "$1" ]] || kept+=("$pid")
+    done
+    xsession_pids=("${kept[@]}")
+}
+
+# Prints the process of the Xvfb started here for DISPLAY, or nothing for another server.
+xsession_display_server() {
+    if [[ -n "${DISPLAY:-}" ]]; then
+        echo "${xsession_servers[$DISPLAY]:-}"
+    fi
 }
 
 xsession_start() {
@@ -83,9 +109,9 @@ xsession_start() {
 }
 
 # Starts one Xvfb with SCREEN, its errors in LOG, and waits until it serves; sets DISPLAY and
-# xsession_server, or xsession_reason and returns 1 after ending the server.
+# adds it to xsession_displays, or sets xsession_reason and returns 1 after ending the server.
 xsession_start_server() {
-    local screen=$1 log=$2 dir number=
+    local screen=$1 log=$2 dir server number=
     # The server picks a free display number and writes it back on the descriptor.
     # -noreset: by default the server resets when its last client leaves and drops every
     # connection still being set up, so a client that connects just as the previous one
@@ -94,8 +120,8 @@ xsession_start_server() {
     dir=$(mktemp -d) || return 1
     mkfifo "$dir/number"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$dir/number" 2>"$log" &
-    xsession_server=$!
-    xsession_track "$xsession_server"
+    server=$!
+    xsession_track "$server"
     # The read only keeps a server that never starts from hanging the caller.
     read -r -t 30 number <"$dir/number" || true
     rm -rf "$dir"
@@ -103,30 +129,27 @@ xsession_start_server() {
         xsession_reason="Xvfb reported no display number"
     else
         export DISPLAY=":$number"
+        xsession_servers[$DISPLAY]=$server
         # The number comes once the server listens; a client served shows that it answers too.
         if xsession_wait_serving 30; then
+            xsession_displays+=("$DISPLAY")
             return 0
         fi
+        unset 'xsession_servers[$DISPLAY]'
     fi
-    kill "$xsession_server" 2>/dev/null || true
-    wait "$xsession_server" 2>/dev/null || true
-    # Ended and reaped here: its number may go to another process, which xsession_stop must
-    # not signal.
-    local pid kept=()
-    for pid in "${xsession_pids[@]}"; do
-        [[ "$pid" == "$xsession_server" ]] || kept+=("$pid")
-    done
-    xsession_pids=("${kept[@]}")
-    xsession_server=
+    kill "$server" 2>/dev/null || true
+    wait "$server" 2>/dev/null || true
+    xsession_untrack "$server"
     return 1
 }
 
 # Waits up to SECONDS until the display answers a client, and, when the server is one started
 # here, while that server still runs; sets xsession_reason and returns 1 otherwise.
 xsession_wait_serving() {
-    local end=$((SECONDS + $1))
+    local end=$((SECONDS + $1)) server
+    server=$(xsession_display_server)
     until xdotool getdisplaygeometry >/dev/null 2>&1; do
-        if [[ -n "$xsession_server" ]] && ! kill -0 "$xsession_server" 2>/dev/null; then
+        if [[ -n "$server" ]] && ! kill -0 "$server" 2>/dev/null; then
             xsession_reason="the X server of $DISPLAY has ended"
             return 1
         fi
@@ -174,7 +197,7 @@ xsession_launch() {
 }
 
 xsession_wait_window() {
-    local seconds=$1
+    local seconds=$1 server
     shift
     local end=$((SECONDS + seconds))
     xsession_wid=
@@ -182,9 +205,10 @@ xsession_wait_window() {
     while ((SECONDS < end)); do
         xsession_wid=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n 1 || true)
         [[ -n "$xsession_wid" ]] && return 0
-        if ! kill -0 "$xsession_game" 2>/dev/null; then
+        if [[ -n "$xsession_game" ]] && ! kill -0 "$xsession_game" 2>/dev/null; then
             echo "the game ended before its window showed" >&2
-            if [[ -n "$xsession_server" ]] && ! kill -0 "$xsession_server" 2>/dev/null; then
+            server=$(xsession_display_server)
+            if [[ -n "$server" ]] && ! kill -0 "$server" 2>/dev/null; then
                 echo "the X server of $DISPLAY had ended too" >&2
             fi
             return 1
@@ -198,17 +222,40 @@ xsession_wait_window() {
 xsession_close() {
     local seconds=$1 _
     xsession_status=
-    wmctrl -i -c "$xsession_wid"
-    for _ in $(seq $((seconds * 10))); do
-        kill -0 "$xsession_game" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$xsession_game" 2>/dev/null; then
-        echo "still running $seconds s after the close request" >&2
+    if ! kill -0 "$xsession_game" 2>/dev/null; then
+        xsession_reason="the game ended before the close request"
+    else
+        wmctrl -i -c "$xsession_wid"
+        for _ in $(seq $((seconds * 10))); do
+            kill -0 "$xsession_game" 2>/dev/null || break
+            sleep 0.1
+        done
+        if ! kill -0 "$xsession_game" 2>/dev/null; then
+            xsession_reap
+            return 0
+        fi
+        xsession_reason="still running $seconds s after the close request"
+    fi
+    echo "$xsession_reason" >&2
+    return 1
+}
+
+xsession_kill() {
+    local ended=
+    kill "$xsession_game" 2>/dev/null || ended=1
+    xsession_reap
+    if [[ -n "$ended" ]]; then
+        echo "the game had already ended" >&2
         return 1
     fi
+}
+
+# Waits for the game, which has ended or is ending, and sets xsession_status to its status.
+xsession_reap() {
     xsession_status=0
-    wait "$xsession_game" || xsession_status=$?
+    wait "$xsession_game" 2>/dev/null || xsession_status=$?
+    xsession_untrack "$xsession_game"
+    xsession_game=
 }
 
 xsession_stop() {
@@ -219,8 +266,7 @@ xsession_stop() {
     for ((i = ${#xsession_pids[@]} - 1; i >= 0; i--)); do
         wait "${xsession_pids[i]}" 2>/dev/null || true
     done
-    xsession_pids=()
-    xsession_server=
+    xsession_pids=() xsession_displays=() xsession_servers=()
     if [[ -n "$xsession_runtime" ]]; then
         rm -rf "$xsession_runtime"
         unset XDG_RUNTIME_DIR

@@ -40,7 +40,7 @@ WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
 
 if [[ "${1:-}" == "--screenshots" ]]; then
     bash "$here/tests/smoke.sh" "$build/dist/klevunya.exe" "$here/wine-run.sh" \
-        "$build/tools/layout/klevunya_layout_points.exe" \
+        "$build/klevunya_layout_points.exe" \
         "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$work/shots"
     cp "$work/shots/opening.png" "$root/docs/screenshot-windows.png"
     cp "$work/shots/fishing.png" "$root/docs/screenshot-windows-fishing.png"

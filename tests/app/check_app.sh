@@ -8,6 +8,7 @@
 # Usage: check_app.sh GAME_BINARY LAYOUT_POINTS REFERENCE_LOOK
 set -euo pipefail
 bin=$1 points=$2 reference=$3
+# shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
 for tool in import compare; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool; run tools/setup.sh" >&2; exit 1; }
@@ -53,8 +54,7 @@ open_and_compare() {
     fail "the opening $what differs from the window drawn in tests by $count pixels"
 }
 close_game() {
-    kill "$xsession_game"
-    wait "$xsession_game" 2>/dev/null || true
+    xsession_kill || fail "the game ended before it was closed"
 }
 
 # Desktops that raise the font DPI alone, with Qt's scaling off, change nothing: the layout

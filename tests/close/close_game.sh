@@ -10,6 +10,7 @@
 # States: ashore (also checks the caption), fishing, drying, box-answered, close-under-box, out-of-worms-stacked.
 set -euo pipefail
 bin=$1 points=$2 state=$3
+# shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../tools/x-session.sh"
 for tool in import md5sum xprop; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool; run tools/setup.sh" >&2; exit 1; }
@@ -145,7 +146,6 @@ case "$state" in
     *) fail "unknown state" ;;
 esac
 
-kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
-xsession_close 10 || fail "still running 10 s after the close request"
+xsession_close 10 || fail "$xsession_reason"
 [[ "$xsession_status" -eq 0 ]] || fail "the game ended with status $xsession_status"
 echo "PASS ($state): closed at once with status 0"

@@ -23,6 +23,7 @@
 set -euo pipefail
 case_name=$1 setup=$2 older_setup=$3 exe=$4 older_exe=$5 wine_run=$6
 version=$7 older_version=$8 app_id=$9 homepage=${10} wizard_bitmap=${11} wizard_bitmap_2x=${12}
+# shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for file in "$setup" "$older_setup" "$exe" "$older_exe"; do
     [[ -f "$file" ]] || { echo "FAIL: no $file" >&2; exit 1; }
@@ -372,14 +373,11 @@ case_upgrade_running() {
     press "$wizard" Return # Finish, which runs the game
     [[ "$(wait_status "$work/setup.status")" == 0 ]] || fail "the installer ended with $(cat "$work/setup.status")"
     check_installed "$default_dir" "$exe" "$version"
-    local game
-    for _ in $(seq 600); do
-        game=$(xdotool search --onlyvisible --name '^Клевуня ' 2>/dev/null | head -n 1 || true)
-        [[ -n "$game" ]] && break
-        sleep 0.1
-    done
-    [[ -n "$game" ]] || fail "the finish page did not start the game"
-    wmctrl -i -c "$game"
+    # The installer's game, not one started here: close_game has ended xsession_game, so the
+    # wait watches no process.
+    xsession_wait_window 60 --name '^Клевуня ' ||
+        fail "the finish page did not start the game"
+    wmctrl -i -c "$xsession_wid"
     for _ in $(seq 300); do
         [[ -z "$(xdotool search --onlyvisible --name '^Клевуня ' 2>/dev/null || true)" ]] && break
         sleep 0.1

@@ -14,6 +14,7 @@ set -euo pipefail
 dpi=96 reef2x=
 if [[ "${1:-}" == "--dpi" ]]; then dpi=$2 reef2x=$3; shift 3; fi
 exe=$1 wine_run=$2 points=$3 host=$4 shots=${5:-}
+# shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for tool in xdotool xprop xwininfo wmctrl import compare md5sum; do
     command -v "$tool" >/dev/null || { echo "FAIL: missing $tool" >&2; exit 1; }
@@ -60,7 +61,6 @@ xsession_points "$points" "$wine_run" || fail "no layout places from $points"
 xsession_launch "$work/game.log" env -u QT_FATAL_WARNINGS \
     QT_MESSAGE_PATTERN='qt-%{type}: %{if-category}%{category}: %{endif}%{message}' \
     "$wine_run" "$exe" || fail "the game was not started"
-game=$xsession_game
 expected="Клевуня$(printf '%62s' '')--- посвящается рыболову Плавничкову   (-:"
 # The waits only keep a broken program from hanging the test; no timing is checked.
 xsession_wait_window 30 --name '^Клевуня ' || fail "no window"
@@ -130,8 +130,7 @@ for _ in $(seq 150); do [[ -s "$work/opened" ]] && break; sleep 0.1; done
 grep -qxE "https://${host//./\\.}/?" "$work/opened" || fail "the opener was given '$(cat "$work/opened")'"
 echo "web site: the opener was given https://$host"
 
-kill -0 "$game" 2>/dev/null || fail "the game ended before the close request"
-xsession_close 15 || fail "still running 15 s after the close request"
+xsession_close 15 || fail "$xsession_reason"
 [[ "$xsession_status" -eq 0 ]] || fail "the game ended with status $xsession_status"
 # What Wine 8 makes Qt say, the same as tests/support/qt_messages.cpp lets through.
 wine_notices=(
