@@ -119,8 +119,8 @@ def text_path(source, qt_licences):
     return path
 
 
-def wrap(text, indent):
-    return textwrap.fill(text, WIDTH, initial_indent=indent, subsequent_indent=indent,
+def wrap(text, indent, hanging=""):
+    return textwrap.fill(text, WIDTH, initial_indent=indent, subsequent_indent=indent + hanging,
                          break_long_words=False, break_on_hyphens=False)
 
 
@@ -180,9 +180,10 @@ def notices(args):
             texts[number][2].append(component["name"])
             numbers.append(number + 1)
 
-        lines = [f"{component['name']} {component['version']}",
-                 wrap(f"Licence: {component['licence']}", "    ")]
-        lines += [wrap(line, "    ") for line in copyright_]
+        # A copyright line that does not fit goes on under itself, indented further.
+        lines = [component["name"], wrap(f"Version: {component['version']}", "    ", "  "),
+                 wrap(f"Licence: {component['licence']}", "    ", "  ")]
+        lines += [wrap(line, "    ", "  ") for line in copyright_]
         part = component["part"][edition]
         if part:
             lines.append(wrap(part[0].upper() + part[1:] + ".", "    "))

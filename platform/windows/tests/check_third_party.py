@@ -217,11 +217,13 @@ def main(argv):
         else:
             print(f"listed: {id_}, found by {how}")
 
-    # The notices hold every entry of the edition, found here or not.
+    # The notices hold every entry of the edition, found here or not, each opening with its
+    # name on a line of its own.
     notices = pathlib.Path(notices_path).read_text(encoding="utf-8-sig")
+    lines = set(notices.splitlines())
     for id_, editions in listed.items():
         if edition in editions:
-            if names[id_] not in notices:
+            if names[id_] not in lines:
                 failures.append(f"{notices_path} does not name {names[id_]} ([{id_}])")
             elif id_ not in found:
                 print(f"listed, no mark looked for or found: {id_}")
