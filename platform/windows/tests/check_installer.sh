@@ -29,6 +29,7 @@ set -euo pipefail
 case_name=$1 setup=$2 older_setup=$3 exe=$4 older_exe=$5 wine_run=$6
 version=$7 older_version=$8 app_id=$9 homepage=${10} wizard_bitmap=${11} wizard_bitmap_2x=${12}
 notices=${13} window_texts=${14}
+# shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for file in "$setup" "$older_setup" "$exe" "$older_exe"; do
     [[ -f "$file" ]] || { echo "FAIL: no $file" >&2; exit 1; }
@@ -45,7 +46,9 @@ end_leftovers() {
     for wid in $(xdotool search --onlyvisible --name \
         '^(Клевуня|Установка Клевуни|Удаление Клевуни|Uninstall Клевуня)' 2>/dev/null || true); do
         pid=$(xprop -id "$wid" _NET_WM_PID 2>/dev/null | sed -n 's/.*= //p' || true)
-        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
 }
 # Windows reads the display's density from the user's registry when a program starts.
@@ -93,6 +96,7 @@ value_of() {
     line=$(iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | grep -m1 "^\"$2\"=") || return 1
     line=${line#*=}
     if [[ "$line" == \"*\" ]]; then
+        # shellcheck disable=SC2001 # (a backslash before any character, which ${//} cannot say)
         line=$(sed 's/\\\(.\)/\1/g' <<<"${line:1:-1}")
     fi
     printf '%s\n' "$line"
