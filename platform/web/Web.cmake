@@ -20,6 +20,7 @@ set(CMAKE_CROSSCOMPILING_EMULATOR ${KLEVUNYA_NODE} --no-experimental-fetch)
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 
 set(KLEVUNYA_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
+include(${CMAKE_CURRENT_LIST_DIR}/../ThirdParty.cmake)
 
 # Makes `target` a page of its own in ${PROJECT_BINARY_DIR}/web/<target>/: index.html titled
 # `title`, the program's script and wasm, Qt's loader and the icons.
@@ -42,8 +43,10 @@ function(klevunya_web_page target title)
     endforeach()
 endfunction()
 
-# The game's page, and ${PROJECT_BINARY_DIR}/dist/web/: the page with everything it loads and
-# every notice and licence text, for any web server to serve as static files.
+# The game's page, and ${PROJECT_BINARY_DIR}/dist/web/: the page with everything it loads, the
+# game's licence (LICENSE.txt) and the notices of the other people's software in it with
+# their licence texts (THIRD-PARTY-NOTICES.txt, from platform/third-party.txt), for any web
+# server to serve as static files.
 function(klevunya_web_edition target)
     # The boxes wait for their answer without a nested event loop, which the browser's event
     # loop cannot run without Asyncify (6 MB more, and two boxes at once hang it).
@@ -52,32 +55,19 @@ function(klevunya_web_edition target)
 
     set(page ${PROJECT_BINARY_DIR}/web/${target})
     set(dist ${PROJECT_BINARY_DIR}/dist/web)
-    set(KLEVUNYA_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
-        "Copyright and licence of the embedded Liberation Sans")
-    set(KLEVUNYA_EMSCRIPTEN_LICENCE /usr/share/doc/emscripten/copyright CACHE FILEPATH
-        "Copyright and licences of emscripten, whose C and C++ libraries the program holds")
-    set(qt_notices ${QT6_INSTALL_PREFIX}/notices)
-    if(NOT EXISTS ${qt_notices}/qt-third-party.txt)
-        message(FATAL_ERROR "${qt_notices} has no licence texts; build Qt with platform/web/build-qt.sh")
-    endif()
-    set(licences ${dist}/licenses)
+    set(notices ${PROJECT_BINARY_DIR}/web/THIRD-PARTY-NOTICES.txt)
+    klevunya_third_party_notices(web ${KLEVUNYA_WEB_DIR}/notices-intro.txt ${notices})
+    set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
     add_custom_command(OUTPUT ${dist}/index.html
         COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${licences}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
         COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/qtloader.js
             ${page}/fish-icon-16.png ${page}/fish-icon-32.png ${page}/fish-icon.png
             ${page}/fish-icon@2x.png
-            $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm ${dist}/
-        COMMAND ${CMAKE_COMMAND} -E copy ${KLEVUNYA_WEB_DIR}/NOTICES.txt ${dist}/
-        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt
-            ${licences}/klevunya-GPL-3.0-or-later.txt
-        COMMAND ${CMAKE_COMMAND} -E copy ${KLEVUNYA_FONT_LICENCE}
-            ${licences}/LiberationSans-copyright.txt
-        COMMAND ${CMAKE_COMMAND} -E copy ${KLEVUNYA_EMSCRIPTEN_LICENCE}
-            ${licences}/emscripten-copyright.txt
-        COMMAND ${CMAKE_COMMAND} -E copy_directory ${qt_notices} ${licences}
-        DEPENDS ${target} ${KLEVUNYA_WEB_DIR}/NOTICES.txt ${KLEVUNYA_FONT_LICENCE}
-            ${KLEVUNYA_EMSCRIPTEN_LICENCE}
+            $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm
+            ${notices} ${dist}/
+        COMMAND ${CMAKE_COMMAND} -E copy ${game_licence} ${dist}/LICENSE.txt
+        DEPENDS ${target} ${notices} ${game_licence}
         COMMENT "Assembling the browser edition in ${dist}")
     add_custom_target(web_dist ALL DEPENDS ${dist}/index.html)
     set(KLEVUNYA_WEB_DIST ${dist} PARENT_SCOPE)

@@ -9,6 +9,7 @@
 # klevunya_windows_edition() is called once the game's target exists.
 
 enable_language(RC)
+include(${CMAKE_CURRENT_LIST_DIR}/../ThirdParty.cmake)
 
 # The Linux build's optimisation level; -O3 also trips GCC 12's false -Wrestrict warnings
 # inside std::string (GCC bug 105651). Debug information for the game's separate debug file;
@@ -101,7 +102,8 @@ function(klevunya_windows_edition target)
         LINKER:--major-os-version,10,--minor-os-version,0)
 
     # What ships beside the program: the game's licence, that of the embedded font, which asks
-    # for it, and in the zip a short read-me; all with the line ends Notepad expects.
+    # for it, the notices of all the other people's software in the program and the
+    # installer, and in the zip a short read-me; all with the line ends Notepad expects.
     set(KLEVUNYA_FONT_LICENCE /usr/share/doc/fonts-liberation2/copyright CACHE FILEPATH
         "Copyright and licence of the embedded Liberation Sans")
     set(text_script ${here}/text-for-windows.cmake)
@@ -127,6 +129,17 @@ function(klevunya_windows_edition target)
         DEPENDS ${here}/README.txt.in ${text_script}
         COMMENT "Writing ${readme}"
         VERBATIM)
+    # From platform/third-party.txt, with the licence texts of Qt's source that the Qt cache
+    # keeps (build-qt.sh) and those of Debian's packages on this machine, which the depfile
+    # names.
+    set(notices ${texts}/THIRD-PARTY-NOTICES.txt)
+    klevunya_third_party_notices(windows ${here}/notices-intro.txt ${out}/THIRD-PARTY-NOTICES-lf.txt)
+    add_custom_command(OUTPUT ${notices}
+        COMMAND ${CMAKE_COMMAND} -DIN=${out}/THIRD-PARTY-NOTICES-lf.txt -DOUT=${notices} -DBOM=ON
+            -P ${text_script}
+        DEPENDS ${out}/THIRD-PARTY-NOTICES-lf.txt ${text_script}
+        COMMENT "Writing ${notices} with CRLF line ends"
+        VERBATIM)
 
     set(dist ${PROJECT_BINARY_DIR}/dist)
     # The debug file of klevunya_windows_debug_file(), kept in dist/; neither the zip nor the
@@ -151,15 +164,16 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E make_directory ${out}/zip/${stem} ${dist}
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${dist}/klevunya.exe
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${font_licence}
-            ${game_licence} ${readme} ${out}/zip/${stem}
+            ${game_licence} ${notices} ${readme} ${out}/zip/${stem}
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
             ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
-        DEPENDS ${target} ${font_licence} ${game_licence} ${readme}
+        DEPENDS ${target} ${font_licence} ${game_licence} ${notices} ${readme}
         COMMENT "Packing ${zip}"
         VERBATIM)
     klevunya_windows_installer(${setup} ${PROJECT_VERSION} $<TARGET_FILE:${target}> ${target})
     add_custom_target(windows_dist ALL DEPENDS ${zip} ${setup})
     # For the checks of platform/windows/tests, which tests/CMakeLists.txt adds.
+    set(KLEVUNYA_WINDOWS_NOTICES ${notices} PARENT_SCOPE)
     set(KLEVUNYA_WINDOWS_ZIP_STEM ${stem} PARENT_SCOPE)
     set(KLEVUNYA_WINDOWS_ZIP ${zip} PARENT_SCOPE)
     set(KLEVUNYA_WINDOWS_SETUP ${setup} PARENT_SCOPE)
@@ -190,10 +204,12 @@ function(klevunya_windows_installer setup version exe depends)
             -DWIZARD_BITMAP_2X=${wizard_2x}
             -DFONT_LICENCE=${texts}/LiberationSans-LICENSE.txt
             -DGAME_LICENCE=${texts}/LICENSE.txt
+            -DNOTICES=${texts}/THIRD-PARTY-NOTICES.txt
             -DOUTFILE=${setup}
             ${here}/installer.nsi
         DEPENDS ${depends} ${here}/installer.nsi ${icon} ${wizard} ${wizard_2x}
             ${texts}/LiberationSans-LICENSE.txt ${texts}/LICENSE.txt
+            ${texts}/THIRD-PARTY-NOTICES.txt
         COMMENT "Making the installer ${setup}"
         VERBATIM)
 endfunction()

@@ -7,8 +7,11 @@
 # under a folder named by the Qt version and a hash of the build options and patches, so
 # a later run with the same Qt, options and patches reuses it at once.
 # With --cached it builds nothing: it prints the prefix if that Qt is there, else fails.
+# --describe and --source-files are for platform/source-bundle.sh (see ../qt-source.sh).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+# shellcheck source=platform/qt-source.sh
+source "$here/../qt-source.sh"
 
 # The host tools (moc, rcc, uic) must be the very version we cross-build.
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
@@ -47,7 +50,29 @@ key="$(printf '%s\n' "$qt_version" "$mingw_version" "${options[@]}" "$toolchain"
 cache="${KLEVUNYA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/klevunya-windows}"
 prefix="$cache/qt-${qt_version//[^0-9A-Za-z.]/_}-$key"
 
+# Debian's source package, kept beside the Qt built from it.
+sources="$cache/debian-source"
+multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
+configure_command() {
+    configure=(cmake -S "$1" -B "$2" -G Ninja
+        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake"
+        -DCMAKE_INSTALL_PREFIX="$3"
+        -DQT_HOST_PATH=/usr
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake"
+        "${options[@]}")
+}
+# shellcheck disable=SC2034 # (read by qt-source.sh)
+describe_title="The static Qt of Klevunya's Windows edition (klevunya.exe)"
+# shellcheck disable=SC2034
+describe_compiler="Compiler: Debian 12's g++-mingw-w64-x86-64-posix $mingw_version; moc, rcc and uic
+from Debian's qt6-base-dev $qt_version. @source@ and @build@ in the flags stand for the
+source and build folders; mingw-toolchain.cmake follows."
+# shellcheck disable=SC2034
+describe_files=("$here/mingw-toolchain.cmake")
+klevunya_qt_source_option "${1:-}" && exit 0
+
 if [[ -f "$prefix/.complete" ]]; then
+    [[ "${1:-}" == "--cached" ]] || klevunya_qt_licences_of_cached
     echo "$prefix"
     exit 0
 fi
@@ -59,7 +84,7 @@ log="$work/build.log"
 echo "Building static Qt $qt_version for Windows into $prefix (log: $log)" >&2
 
 src="$work/src"
-"$here/../debian-source.sh" qt6-base "$qt_version" "$src/qtbase" >>"$log" 2>&1
+"$here/../debian-source.sh" qt6-base "$qt_version" "$src/qtbase" "$sources" >>"$log" 2>&1
 # Once: a second run after a failed build finds the patches in already.
 if [[ ! -f "$src/qtbase/.patched" ]]; then
     for patch in "${patches[@]}"; do
@@ -71,19 +96,15 @@ fi
 options=("${options[@]//@source@/$src/qtbase}")
 options=("${options[@]//@build@/$work/build}")
 
-multiarch="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 rm -rf "$work/build"
+configure_command "$src/qtbase" "$work/build" "$prefix"
 {
-    cmake -S "$src/qtbase" -B "$work/build" -G Ninja \
-        -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" \
-        -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$multiarch/cmake" \
-        "${options[@]}" &&
+    "${configure[@]}" &&
         cmake --build "$work/build" &&
         cmake --install "$work/build"
 } >>"$log" 2>&1 || { echo "Building Qt failed; see $log" >&2; exit 1; }
 cp "$here/mingw-toolchain.cmake" "$prefix/"
+klevunya_qt_keep_licences "$src/qtbase"
 touch "$prefix/.complete"
 rm -rf "$work/build"
 echo "$prefix"

@@ -13,7 +13,7 @@
 ; with 0; run in place with _?=FOLDER it ends with the codes above.
 ;
 ; Defines from the build: VERSION, VERSION4, APP_ID, RUNNING_MUTEX, HOMEPAGE, EXE, ICON,
-; WIZARD_BITMAP, WIZARD_BITMAP_2X, FONT_LICENCE, GAME_LICENCE, OUTFILE.
+; WIZARD_BITMAP, WIZARD_BITMAP_2X, FONT_LICENCE, GAME_LICENCE, NOTICES, OUTFILE.
 
 Unicode true
 ; 64-bit stubs: the game is 64-bit anyway, and they also run where no 32-bit layer is.
@@ -72,6 +72,15 @@ UninstallCaption "$(UninstallCaption)"
 !define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 
+; The game's licence and where its source is, which the GPL asks to tell whoever gets the
+; program. Nothing to accept: the GPL sets terms for copying and changing it, not for use.
+!define MUI_PAGE_HEADER_TEXT "$(LicenceTitle)"
+!define MUI_PAGE_HEADER_SUBTEXT "$(LicenceSubtitle)"
+!define MUI_LICENSEPAGE_TEXT_TOP "$(LicenceTop)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenceBottom)"
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!insertmacro MUI_PAGE_LICENSE "${GAME_LICENCE}"
+
 !define MUI_PAGE_HEADER_SUBTEXT "$(DirectorySubtitle)"
 !define MUI_DIRECTORYPAGE_TEXT_TOP "$(DirectoryText)"
 !define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
@@ -114,6 +123,14 @@ LangString WelcomeTitle ${LANG_ENGLISH} "Welcome to the ${PRODUCT} Setup Wizard"
 LangString WelcomeTitle ${LANG_RUSSIAN} "Вас приветствует мастер установки Клевуни"
 LangString WelcomeText ${LANG_ENGLISH} "This wizard installs ${PRODUCT}, a small fishing game, on your computer.$\r$\n$\r$\nIf the game is open, close it first: it cannot be updated while it runs.$\r$\n$\r$\nClick Next to continue."
 LangString WelcomeText ${LANG_RUSSIAN} "Мастер установит на ваш компьютер Клевуню — небольшую игру про рыбалку.$\r$\n$\r$\nЕсли игра открыта, сначала закройте её: пока она запущена, обновить её нельзя.$\r$\n$\r$\nНажмите кнопку «Далее», чтобы продолжить."
+LangString LicenceTitle ${LANG_ENGLISH} "Licence and source code"
+LangString LicenceTitle ${LANG_RUSSIAN} "Лицензия и исходный код"
+LangString LicenceSubtitle ${LANG_ENGLISH} "${PRODUCT} is free software."
+LangString LicenceSubtitle ${LANG_RUSSIAN} "Клевуня — свободная программа."
+LangString LicenceTop ${LANG_ENGLISH} "${PRODUCT} is under the GNU General Public License, version 3 or later:"
+LangString LicenceTop ${LANG_RUSSIAN} "Клевуня распространяется по лицензии GNU GPL версии 3 или более поздней:"
+LangString LicenceBottom ${LANG_ENGLISH} "There is nothing to accept: the licence sets the terms for copying and changing the game. Its source code, and that of the Qt it is built with, lies beside this installer in the same release folder."
+LangString LicenceBottom ${LANG_RUSSIAN} "Принимать ничего не нужно: лицензия задаёт условия копирования и изменения игры. Её исходный код и исходный код Qt, с которым она собрана, лежат рядом с этим установщиком, в той же папке выпуска."
 LangString DirectorySubtitle ${LANG_ENGLISH} "Choose the folder in which to install ${PRODUCT}."
 LangString DirectorySubtitle ${LANG_RUSSIAN} "Выберите папку для установки Клевуни."
 LangString DirectoryText ${LANG_ENGLISH} "Setup will install ${PRODUCT} in the following folder. To install in a different folder, click Browse and select another folder. Click Install to start the installation."
@@ -167,6 +184,7 @@ VIFileVersion "${VERSION4}"
     Delete "${DIR}\klevunya.exe"
     Delete "${DIR}\LiberationSans-LICENSE.txt"
     Delete "${DIR}\LICENSE.txt"
+    Delete "${DIR}\THIRD-PARTY-NOTICES.txt"
     Delete "${DIR}\uninstall.exe"
 !macroend
 
@@ -315,6 +333,7 @@ Section
     File "/oname=klevunya.exe" "${EXE}"
     File "/oname=LiberationSans-LICENSE.txt" "${FONT_LICENCE}"
     File "/oname=LICENSE.txt" "${GAME_LICENCE}"
+    File "/oname=THIRD-PARTY-NOTICES.txt" "${NOTICES}"
     WriteUninstaller "$INSTDIR\uninstall.exe"
     CreateShortcut "${SHORTCUT}" "$INSTDIR\klevunya.exe" "" "$INSTDIR\klevunya.exe" 0 \
         SW_SHOWNORMAL "" "$(ShortcutDescription)"

@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installer and its uninstaller under Wine, as the current user, one case a run:
 #   fresh              installed silently in the system's language: the program, its licences,
+#                      the third-party notices,
 #                      the shortcut and the Apps & features entry land; the uninstaller takes
 #                      them away with the folder the install made around the program's own
 #   upgrade            an earlier version installed in a folder of the player's choice is
@@ -16,13 +17,18 @@
 #   look               the welcome page shows the game's own picture, at 100 % the single-size
 #                      one and at 200 % the double-size one (that it is declared DPI-aware,
 #                      which Wine does not tell apart, windows.resources checks)
+#   licence            the page after the welcome shows the game's licence and says, in the
+#                      installer's language, that nothing is to be accepted and where the
+#                      source code is
 # The cases that ask the player run in Russian where the build machine can make the locale,
 # and check the installer's declined Russian captions.
 # Usage: check_installer.sh CASE SETUP.EXE OLDER-SETUP.EXE KLEVUNYA.EXE OLDER-KLEVUNYA.EXE
 #        WINE-RUN VERSION OLDER-VERSION APP-ID HOMEPAGE WIZARD.BMP WIZARD@2X.BMP
+#        THIRD-PARTY-NOTICES.TXT WINDOW-TEXTS.EXE
 set -euo pipefail
 case_name=$1 setup=$2 older_setup=$3 exe=$4 older_exe=$5 wine_run=$6
 version=$7 older_version=$8 app_id=$9 homepage=${10} wizard_bitmap=${11} wizard_bitmap_2x=${12}
+notices=${13} window_texts=${14}
 # shellcheck source=tools/x-session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../../tools/x-session.sh"
 for file in "$setup" "$older_setup" "$exe" "$older_exe"; do
@@ -40,7 +46,9 @@ end_leftovers() {
     for wid in $(xdotool search --onlyvisible --name \
         '^(Клевуня|Установка Клевуни|Удаление Клевуни|Uninstall Клевуня)' 2>/dev/null || true); do
         pid=$(xprop -id "$wid" _NET_WM_PID 2>/dev/null | sed -n 's/.*= //p' || true)
-        [[ -n "$pid" ]] && kill "$pid" 2>/dev/null || true
+        if [[ -n "$pid" ]]; then
+            kill "$pid" 2>/dev/null || true
+        fi
     done
 }
 # Windows reads the display's density from the user's registry when a program starts.
@@ -88,6 +96,7 @@ value_of() {
     line=$(iconv -f UTF-16 -t UTF-8 "$work/key.reg" | tr -d '\r' | grep -m1 "^\"$2\"=") || return 1
     line=${line#*=}
     if [[ "$line" == \"*\" ]]; then
+        # shellcheck disable=SC2001 # (a backslash before any character, which ${//} cannot say)
         line=$(sed 's/\\\(.\)/\1/g' <<<"${line:1:-1}")
     fi
     printf '%s\n' "$line"
@@ -255,7 +264,8 @@ wait_status() {
 
 check_installed() {
     local dir=$1 program=$2 ver=$3 file
-    for file in klevunya.exe uninstall.exe LICENSE.txt LiberationSans-LICENSE.txt; do
+    for file in klevunya.exe uninstall.exe LICENSE.txt LiberationSans-LICENSE.txt \
+        THIRD-PARTY-NOTICES.txt; do
         [[ -f "$dir/$file" ]] || fail "$file is not in $dir"
     done
     cmp -s "$dir/klevunya.exe" "$program" || fail "$dir/klevunya.exe is not the program of $ver"
@@ -292,11 +302,13 @@ case_fresh() {
     [[ "$(setting Language)" == 1033 ]] || fail "an English system got installer language $(setting Language)"
     check_installed "$default_dir" "$exe" "$version"
     local text lines crlf
-    for text in LICENSE.txt LiberationSans-LICENSE.txt; do
+    for text in LICENSE.txt LiberationSans-LICENSE.txt THIRD-PARTY-NOTICES.txt; do
         lines=$(wc -l <"$default_dir/$text")
         crlf=$(grep -c $'\r$' "$default_dir/$text" || true)
         ((lines > 0 && crlf == lines)) || fail "$text: $crlf of $lines lines end in CR LF"
     done
+    cmp -s "$default_dir/THIRD-PARTY-NOTICES.txt" "$notices" ||
+        fail "the installed THIRD-PARTY-NOTICES.txt is not the one built"
     shortcut_says "Catch fish, buy worms and salt, and dry vobla" ||
         fail "the shortcut has no description"
     expect_value DisplayName "Клевуня"
@@ -307,7 +319,7 @@ case_fresh() {
     expect_value QuietUninstallString "\"$(windows_path "$default_dir")\\uninstall.exe\" /S"
     [[ "$(setting CreatedFolder)" == "$(windows_path "$programs")" ]] ||
         fail "the install did not note that it made $(windows_path "$programs"): '$(setting CreatedFolder || true)'"
-    echo "installed: program, licences with CRLF, shortcut with its description, Apps & features entry with its links"
+    echo "installed: program, licences and notices with CRLF, shortcut with its description, Apps & features entry with its links"
 
     uninstall "$default_dir"
     check_gone "$default_dir"
@@ -348,6 +360,7 @@ case_upgrade_running() {
     launch "$work/setup.status" "$setup"
     wizard=$(wait_windows "$caption" 1)
     press "$wizard" Return # the welcome page's Next
+    press "$wizard" Return # the licence page's Next
     press "$wizard" Return # Install, which asks first
     box=$(wait_windows "$caption" 2)
     [[ "$box" != "$wizard" ]] || fail "the question came in the wizard's own window"
@@ -507,6 +520,44 @@ case_look() {
     set_dpi 96
     dpi_changed=
     echo "PASS: the welcome page shows the game's picture, at 200 % the double-size one"
+}
+
+case_licence() {
+    local caption wizard box texts words language text
+    for language in English Russian; do
+        caption="Клевуня Setup"
+        words=("GNU General Public License, version 3 or later"
+            "There is nothing to accept"
+            "lies beside this installer in the same release folder")
+        if [[ "$language" == Russian ]]; then
+            if ! speak_russian; then
+                echo "Russian: not tried, the build machine cannot make a ru_RU.UTF-8 locale"
+                continue
+            fi
+            caption="Установка Клевуни"
+            words=("Лицензия и исходный код" "Принимать ничего не нужно"
+                "лежат рядом с этим установщиком, в той же папке выпуска")
+        fi
+        launch "$work/licence.status" "$setup"
+        wizard=$(wait_windows "$caption" 1)
+        press "$wizard" Return # the welcome page's Next
+        texts=$("$wine_run" "$window_texts" "$caption" 2>&1) ||
+            fail "cannot read the installer's page: $texts"
+        for text in "${words[@]}" "GNU GENERAL PUBLIC LICENSE" "Version 3, 29 June 2007"; do
+            grep -qF "$text" <<<"$texts" ||
+                fail "the $language licence page does not say '$text'; it shows: $(head -c 600 <<<"$texts")"
+        done
+        press "$wizard" Escape
+        box=$(wait_windows "$caption" 2)
+        press "$box" Return # yes, quit
+        [[ "$(wait_status "$work/licence.status")" == 1 ]] ||
+            fail "cancelling the installer did not end it with code 1"
+        rm -f "$work/licence.status"
+        check_gone "$default_dir"
+        echo "$language: the licence page shows the GPL and says where the source code is"
+        speak_english
+    done
+    echo "PASS: the licence page shows the licence and where the source is, and asks nothing"
 }
 
 # The display's window manager, which the interactive cases need to raise the installer's boxes.
