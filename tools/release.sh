@@ -80,9 +80,7 @@ if wants windows; then
         cp "$windows/dist/klevunya.exe" "$out/klevunya-$version.exe"
         cp "$windows/dist/klevunya.debug" "$out/klevunya-$version.debug"
         cp "$windows/dist/klevunya-$version-windows-x64.zip" "$windows/dist/klevunya-$version-setup.exe" "$out/"
-        if [[ -x platform/windows/source-bundle.sh ]]; then
-            platform/windows/source-bundle.sh "$out"
-        fi
+        platform/source-bundle.sh windows "$out" >/dev/null
         note_time "Windows edition"
     else
         skipped+=("Windows edition: no static Qt for Windows is cached (platform/windows/build-qt.sh)")
@@ -97,9 +95,7 @@ if wants web; then
         # One file for the folder: entries sorted, dated at the commit, no extra attributes.
         /usr/bin/python3 tools/release-zip.py "$web/dist/web" "klevunya-$version-web" \
             "$out/klevunya-$version-web.zip"
-        if [[ -x platform/web/source-bundle.sh ]]; then
-            platform/web/source-bundle.sh "$out"
-        fi
+        platform/source-bundle.sh web "$out" >/dev/null
         note_time "browser edition"
     else
         skipped+=("browser edition: no Qt for WebAssembly is cached (platform/web/build-qt.sh)")
