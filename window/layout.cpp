@@ -329,8 +329,9 @@ static_assert(EachNamesOneControl(TabNames, true),
 static_assert(CaptionsNameOneControlEach(), "a caption row names no label, or one twice");
 static_assert(CatchIndicesFollowDrawOrder(), "catchable fish are draws 1 to 5, in order");
 static_assert(EveryPictureIsNamed(), "a picture of the tables has no name for screen readers");
-static_assert(std::ranges::count_if(Labels,
-                                    [](const LabelRow& row) { return row.field != nullptr; }) ==
+// Not std::ranges::count_if, which the browser edition's libc++ lacks.
+static_assert(std::count_if(Labels.begin(), Labels.end(),
+                            [](const LabelRow& row) { return row.field != nullptr; }) ==
                   BoundLabelCount,
               "BoundLabelCount is not the number of labels that show a field");
 
