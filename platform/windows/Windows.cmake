@@ -30,6 +30,8 @@ add_link_options(
     "$<$<AND:$<CONFIG:Release,MinSizeRel>,$<NOT:$<BOOL:$<TARGET_PROPERTY:KLEVUNYA_DEBUG_FILE>>>>:-s>")
 # Only what is used of the static Qt, which is built with a section for every function.
 add_link_options(-Wl,--gc-sections)
+# No link time in the PE header, so that two builds of one commit are the same to the byte.
+add_link_options(-Wl,--no-insert-timestamp)
 
 # The game's platform options: the FreeType font engine draws the embedded face with the
 # same outlines and widths as on Linux, where GDI's hinting makes some captions wrap anew.
@@ -61,9 +63,12 @@ function(klevunya_windows_debug_file target)
     endif()
     set(debug_file ${PROJECT_BINARY_DIR}/klevunya.debug)
     set_target_properties(${target} PROPERTIES KLEVUNYA_DEBUG_FILE ${debug_file})
+    # objcopy dates the PE headers it writes with SOURCE_DATE_EPOCH, or else the time it runs;
+    # 0 leaves them as the linker does.
+    set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
-        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${debug_file}
+        COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
+        COMMAND ${objcopy} --strip-all --add-gnu-debuglink=${debug_file}
             $<TARGET_FILE:${target}>
         BYPRODUCTS ${debug_file}
         COMMENT "Splitting the debug information off into ${debug_file}")
