@@ -148,6 +148,10 @@ function(klevunya_windows_edition target)
     endif()
 
     find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
+    set(KLEVUNYA_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, which packs the zip")
+    # The date of every file in the zip: SOURCE_DATE_EPOCH, the commit's time that build.sh
+    # sets, which CMake takes for the current time; the clock's time at configuring without it.
+    string(TIMESTAMP zip_date "%s" UTC)
     set(stem klevunya-${PROJECT_VERSION})
     set(zip ${dist}/${stem}-windows-x64.zip)
     set(setup ${dist}/${stem}-setup.exe)
@@ -158,8 +162,8 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${font_licence}
             ${game_licence} ${readme} ${out}/zip/${stem}
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
-            ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
-        DEPENDS ${target} ${font_licence} ${game_licence} ${readme}
+            ${KLEVUNYA_PYTHON} ${here}/zip-folder.py ${zip} ${stem} ${zip_date}
+        DEPENDS ${target} ${font_licence} ${game_licence} ${readme} ${here}/zip-folder.py
         COMMENT "Packing ${zip}"
         VERBATIM)
     klevunya_windows_installer(${setup} ${PROJECT_VERSION} $<TARGET_FILE:${target}> ${target})
