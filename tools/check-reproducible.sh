@@ -73,7 +73,8 @@ build_edition() {
     start=$(date +%s)
     echo "Building the $edition edition in $clone"
     if ! "build_$edition" "$clone" "$log"; then
-        echo "FAIL: the $edition build in $clone failed (the clones stay in $work); the end of $log:" >&2
+        echo "FAIL: the $edition build in $clone failed (the clones stay in $work);" \
+            "the end of $log:" >&2
         tail -n 30 "$log" >&2
         keep=1
         exit 1
@@ -110,9 +111,12 @@ compare_downloads() {
         printf '  DIFFERS  %-36s %s\n  %-45s %s\n' "$file" "${sums[0]}" "" "${sums[1]}"
         if [[ -f "$first/$file" && -f "$second/$file" ]]; then
             local report="$reports/${file//\//_}.diffoscope.txt"
+            # Without disassembly, which takes objdump tens of minutes on the debug file and
+            # shows a moved address as thousands of changed lines; the first 4 MB, as a
+            # difference in compressed data shows as a hex dump of the whole rest of the file.
             # Exit code 1 means "they differ", which is known already.
-            diffoscope --no-progress --timeout 600 --max-text-report-size 4000000 \
-                --text "$report" "$first/$file" "$second/$file" >/dev/null 2>&1 || true
+            diffoscope --no-progress --exclude-command=--disassemble --text - \
+                "$first/$file" "$second/$file" 2>&1 | head -c 4000000 >"$report" || true
             echo "  diffoscope's report ($report), its start:"
             head -n 60 "$report" | sed 's/^/    /'
         fi
