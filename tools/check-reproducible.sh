@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the editions named on the command line twice from the commit checked out here, in two
 # fresh clones at paths of different lengths, the second clone made and built at least two
-# seconds after the first build, and compares every download byte for byte. Each file that
-# differs is named and shown with diffoscope; then it exits with 1.
+# seconds after the first build, in another time zone and with another umask, and compares
+# every download byte for byte. Each file that differs is named and shown with diffoscope;
+# then it exits with 1.
 # The static Qt builds cached in ~/.cache are shared by both builds; only committed changes are
 # built. SOURCE_DATE_EPOCH is cleared, so that the build scripts take the commit's time as they
 # do for anyone who builds the commit.
@@ -76,8 +77,7 @@ build_edition() {
         echo "FAIL: the $edition build in $clone failed (the clones stay in $work);" \
             "the end of $log:" >&2
         tail -n 30 "$log" >&2
-        keep=1
-        exit 1
+        return 1
     fi
     echo "  built in $(($(date +%s) - start)) s"
 }
@@ -104,11 +104,11 @@ compare_downloads() {
             fi
         done
         if [[ "${sums[0]}" == "${sums[1]}" ]]; then
-            printf '  same     %-36s %s\n' "$file" "${sums[0]}"
+            printf '  same     %-48s %s\n' "$file" "${sums[0]}"
             continue
         fi
         status=1
-        printf '  DIFFERS  %-36s %s\n  %-45s %s\n' "$file" "${sums[0]}" "" "${sums[1]}"
+        printf '  DIFFERS  %-48s %s\n  %-57s %s\n' "$file" "${sums[0]}" "" "${sums[1]}"
         if [[ -f "$first/$file" && -f "$second/$file" ]]; then
             local report="$reports/${file//\//_}.diffoscope.txt"
             # Without disassembly, which takes objdump tens of minutes on the debug file and
@@ -125,10 +125,21 @@ compare_downloads() {
 }
 
 for run in 0 1; do
-    clone "${clones[$run]}"
-    for edition in "${editions[@]}"; do
-        build_edition "$edition" "${clones[$run]}" "$run"
-    done
+    if ! (
+        # The second clone is made and built 14 hours east of UTC and with files writable by
+        # the group, which must not show in the downloads either.
+        if [[ $run -eq 1 ]]; then
+            umask 0002
+            export TZ=EAST-14
+        fi
+        clone "${clones[$run]}"
+        for edition in "${editions[@]}"; do
+            build_edition "$edition" "${clones[$run]}" "$run" || exit 1
+        done
+    ); then
+        keep=1
+        exit 1
+    fi
     # Time stamps taken from the clock would differ by at least this.
     if [[ $run -eq 0 ]]; then sleep 2; fi
 done
