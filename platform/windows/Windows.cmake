@@ -21,6 +21,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g -DNDEBUG")
 add_compile_options(
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/klevunya>"
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=/klevunya/build>")
+# The static Qt's headers read /qt, so that the debug file does not name the folder of this
+# machine's Qt cache either; Qt's toolchain file, which the game is configured with, says
+# where that Qt is.
+set(qt_prefix "${QT_TOOLCHAIN_RELOCATABLE_INSTALL_PREFIX}")
+if(qt_prefix)
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${qt_prefix}=/qt>")
+endif()
 
 # No MinGW runtime DLL beside the game or a test: libstdc++, libgcc and winpthread go in.
 add_link_options(-static)
