@@ -9,6 +9,13 @@
 # The download is the program: smallest code, at compile and at link time.
 set(CMAKE_CXX_FLAGS_RELEASE "-Oz -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-Oz")
+# File names that end up in the program (__FILE__) name files of the source tree under a
+# neutral /klevunya, as in the Windows build, so that the download does not depend on the
+# folder it was built in. The later map wins, and the build folder may lie inside the source
+# tree.
+add_compile_options(
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/klevunya>"
+    "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=/klevunya/build>")
 
 # The browser's Qt has no Test module and no window system off screen, and its event loop
 # cannot nest: of the tests, only the rules' run here.

@@ -9,6 +9,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 here="$root/platform/web"
 cd "$root"
+# shellcheck source=platform/source-date-epoch.sh
+source "$root/platform/source-date-epoch.sh"
+klevunya_source_date_epoch "$root"
 
 tools/setup.sh --keep-installed "$here/debian-packages.txt"
 qt="$("$here/build-qt.sh")"

@@ -22,6 +22,13 @@ set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g -DNDEBUG")
 add_compile_options(
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_SOURCE_DIR}=/klevunya>"
     "$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${PROJECT_BINARY_DIR}=/klevunya/build>")
+# The static Qt's headers read /qt, so that the debug file does not name the folder of this
+# machine's Qt cache either; Qt's toolchain file, which the game is configured with, says
+# where that Qt is.
+set(qt_prefix "${QT_TOOLCHAIN_RELOCATABLE_INSTALL_PREFIX}")
+if(qt_prefix)
+    add_compile_options("$<$<COMPILE_LANGUAGE:C,CXX>:-ffile-prefix-map=${qt_prefix}=/qt>")
+endif()
 
 # No MinGW runtime DLL beside the game or a test: libstdc++, libgcc and winpthread go in.
 add_link_options(-static)
@@ -31,6 +38,8 @@ add_link_options(
     "$<$<AND:$<CONFIG:Release,MinSizeRel>,$<NOT:$<BOOL:$<TARGET_PROPERTY:KLEVUNYA_DEBUG_FILE>>>>:-s>")
 # Only what is used of the static Qt, which is built with a section for every function.
 add_link_options(-Wl,--gc-sections)
+# No link time in the PE header, so that two builds of one commit are the same to the byte.
+add_link_options(-Wl,--no-insert-timestamp)
 
 # The game's platform options: the FreeType font engine draws the embedded face with the
 # same outlines and widths as on Linux, where GDI's hinting makes some captions wrap anew.
@@ -62,9 +71,12 @@ function(klevunya_windows_debug_file target)
     endif()
     set(debug_file ${PROJECT_BINARY_DIR}/klevunya.debug)
     set_target_properties(${target} PROPERTIES KLEVUNYA_DEBUG_FILE ${debug_file})
+    # objcopy dates the PE headers it writes with SOURCE_DATE_EPOCH, or else the time it runs;
+    # 0 leaves them as the linker does.
+    set(objcopy ${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=0 ${CMAKE_OBJCOPY})
     add_custom_command(TARGET ${target} POST_BUILD
-        COMMAND ${CMAKE_OBJCOPY} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
-        COMMAND ${CMAKE_OBJCOPY} --strip-all --add-gnu-debuglink=${debug_file}
+        COMMAND ${objcopy} --only-keep-debug $<TARGET_FILE:${target}> ${debug_file}
+        COMMAND ${objcopy} --strip-all --add-gnu-debuglink=${debug_file}
             $<TARGET_FILE:${target}>
         BYPRODUCTS ${debug_file}
         COMMENT "Splitting the debug information off into ${debug_file}")
@@ -156,6 +168,10 @@ function(klevunya_windows_edition target)
     endif()
 
     find_program(KLEVUNYA_MAKENSIS makensis REQUIRED)
+    set(KLEVUNYA_PYTHON /usr/bin/python3 CACHE FILEPATH "Python 3, which packs the zip")
+    # The date of every file in the zip: SOURCE_DATE_EPOCH, the commit's time that build.sh
+    # sets, which CMake takes for the current time; the clock's time at configuring without it.
+    string(TIMESTAMP zip_date "%s" UTC)
     set(stem klevunya-${PROJECT_VERSION})
     set(zip ${dist}/${stem}-windows-x64.zip)
     set(setup ${dist}/${stem}-setup.exe)
@@ -166,8 +182,9 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${font_licence}
             ${game_licence} ${notices} ${readme} ${out}/zip/${stem}
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
-            ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip ${stem}
+            ${KLEVUNYA_PYTHON} ${here}/zip-folder.py ${zip} ${stem} ${zip_date}
         DEPENDS ${target} ${font_licence} ${game_licence} ${notices} ${readme}
+            ${here}/zip-folder.py
         COMMENT "Packing ${zip}"
         VERBATIM)
     klevunya_windows_installer(${setup} ${PROJECT_VERSION} $<TARGET_FILE:${target}> ${target})

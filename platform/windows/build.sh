@@ -10,6 +10,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 here="$root/platform/windows"
 cd "$root"
+# shellcheck source=platform/source-date-epoch.sh
+source "$root/platform/source-date-epoch.sh"
+klevunya_source_date_epoch "$root"
 
 tools/setup.sh tools/debian-packages-play.txt tools/debian-packages.txt "$here/debian-packages.txt"
 qt="$("$here/build-qt.sh")"

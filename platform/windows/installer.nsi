@@ -48,6 +48,9 @@ ShowUninstDetails nevershow
 BrandingText "${PRODUCT} ${VERSION}"
 ; A file that cannot be written stops the install: skipping it would leave a mix of versions.
 AllowSkipFiles off
+; The files keep no date from the build machine, so that two builds of one commit give the same
+; installer; installed, they carry the time of the install.
+SetDateSave off
 
 ; What the installer tells Windows: sharp at any display scale, laid out once at the scale the
 ; display has when it opens (its pages cannot lay themselves out anew when moved to another
