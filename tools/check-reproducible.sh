@@ -9,8 +9,12 @@
 # The static Qt builds cached in ~/.cache are shared by both builds; only committed changes are
 # built. SOURCE_DATE_EPOCH is cleared, so that the build scripts take the commit's time as they
 # do for anyone who builds the commit.
-# Usage: tools/check-reproducible.sh [--windows] [--web] [--keep]
-#   --keep  leaves both clones and their build folders in the temporary folder
+# Usage: tools/check-reproducible.sh [--release] [--windows] [--web] [--keep]
+#   --release  every download of tools/release.sh: the Debian package, the source tarball,
+#              the Windows and browser editions whose Qt is cached, the Qt sources and
+#              SHA256SUMS
+#   --windows, --web  that edition's build.sh alone, with its build folder's files
+#   --keep     leaves both clones and their build folders in the temporary folder
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 repo="$(git -C "$here" rev-parse --show-toplevel)"
@@ -19,13 +23,14 @@ editions=()
 keep=0
 for arg in "$@"; do
     case "$arg" in
+        --release) editions+=(release) ;;
         --windows) editions+=(windows) ;;
         --web) editions+=(web) ;;
         --keep) keep=1 ;;
-        *) echo "Usage: $0 [--windows] [--web] [--keep]" >&2; exit 2 ;;
+        *) echo "Usage: $0 [--release] [--windows] [--web] [--keep]" >&2; exit 2 ;;
     esac
 done
-[[ ${#editions[@]} -gt 0 ]] || { echo "Usage: $0 [--windows] [--web] [--keep]" >&2; exit 2; }
+[[ ${#editions[@]} -gt 0 ]] || { echo "Usage: $0 [--release] [--windows] [--web] [--keep]" >&2; exit 2; }
 
 "$here/setup.sh" --keep-installed "$here/debian-packages-reproducible.txt"
 
@@ -62,6 +67,8 @@ clone() {
 
 # Each edition's build and downloads: build_EDITION CLONE LOG builds it in CLONE, and
 # downloads_EDITION CLONE lists the files it ships, relative to CLONE.
+build_release() { (cd "$1" && tools/release.sh --out "$1/dist/release") >"$2" 2>&1; }
+downloads_release() { (cd "$1" && find dist/release -type f); }
 build_windows() { (cd "$1" && platform/windows/build.sh) >"$2" 2>&1; }
 downloads_windows() { (cd "$1" && find dist -maxdepth 1 -type f); }
 build_web() { (cd "$1" && platform/web/build.sh) >"$2" 2>&1; }

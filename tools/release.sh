@@ -32,8 +32,8 @@ fail() { echo "tools/release.sh: $*" >&2; exit 1; }
 commit="$(git rev-parse HEAD)"
 SOURCE_DATE_EPOCH="${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}"
 export SOURCE_DATE_EPOCH
-# Nothing of the builder's locale, time zone or umask reaches a file.
-export LC_ALL=C.UTF-8 TZ=UTC
+# Files go into the packages with the modes the install rules give under a plain umask; the
+# builds themselves depend on neither the time zone nor the locale.
 umask 022
 
 tools/setup.sh tools/debian-packages-play.txt tools/debian-packages.txt
@@ -92,9 +92,12 @@ if wants web; then
         web="$root/build-release-web"
         rm -rf "$web"
         KLEVUNYA_WEB_BUILD="$web" platform/web/build.sh >/dev/null
-        # One file for the folder: entries sorted, dated at the commit, no extra attributes.
-        /usr/bin/python3 tools/release-zip.py "$web/dist/web" "klevunya-$version-web" \
-            "$out/klevunya-$version-web.zip"
+        # One file for the folder, packed as the Windows zip is.
+        stage="$web/release-zip"
+        mkdir -p "$stage"
+        cp -r "$web/dist/web" "$stage/klevunya-$version-web"
+        (cd "$stage" && /usr/bin/python3 "$root/platform/zip-folder.py" \
+            "$out/klevunya-$version-web.zip" "klevunya-$version-web" "$SOURCE_DATE_EPOCH")
         platform/source-bundle.sh web "$out" >/dev/null
         note_time "browser edition"
     else
@@ -102,7 +105,7 @@ if wants web; then
     fi
 fi
 
-(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | sort |
+(cd "$out" && find . -maxdepth 1 -type f ! -name SHA256SUMS -printf '%P\n' | LC_ALL=C sort |
     xargs -r sha256sum >SHA256SUMS)
 
 /usr/bin/python3 tools/check-release.py "$out" "$version" >/dev/null

@@ -182,9 +182,9 @@ function(klevunya_windows_edition target)
         COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${font_licence}
             ${game_licence} ${notices} ${readme} ${out}/zip/${stem}
         COMMAND ${CMAKE_COMMAND} -E chdir ${out}/zip
-            ${KLEVUNYA_PYTHON} ${here}/zip-folder.py ${zip} ${stem} ${zip_date}
+            ${KLEVUNYA_PYTHON} ${PROJECT_SOURCE_DIR}/platform/zip-folder.py ${zip} ${stem} ${zip_date}
         DEPENDS ${target} ${font_licence} ${game_licence} ${notices} ${readme}
-            ${here}/zip-folder.py
+            ${PROJECT_SOURCE_DIR}/platform/zip-folder.py
         COMMENT "Packing ${zip}"
         VERBATIM)
     klevunya_windows_installer(${setup} ${PROJECT_VERSION} $<TARGET_FILE:${target}> ${target})
