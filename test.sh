@@ -33,3 +33,7 @@ else
     echo "Browser checks skipped: no Qt for WebAssembly is cached on this machine." \
         "Run platform/web/test.sh once, or set KLEVUNYA_WEB=1, to include them."
 fi
+# Every download twice, from two fresh clones at different paths and times, compared byte for
+# byte: the Debian package and the source always, the Windows and browser editions when their
+# Qt is cached (tools/release.sh).
+tools/check-reproducible.sh --release
