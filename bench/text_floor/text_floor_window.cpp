@@ -48,6 +48,7 @@ struct Place {
     int x, y, w, h;
 };
 
+// A stock button draws its caption on one line; the breaks are where the game's fall.
 struct ButtonPlan {
     Place place;
     const char* text;
@@ -56,19 +57,19 @@ struct ButtonPlan {
 // Top of the stack first; the ones at x = 680 lie beyond the window's right edge, as the
 // game's do once it has opened.
 constexpr ButtonPlan Buttons[] = {
-    {{544, 488, 129, 33}, "Посетить сайт и найти там мульты и игры"},
+    {{544, 488, 129, 33}, "Посетить сайт и найти\nтам мульты и игры"},
     {{680, 136, 113, 33}, "Банк"},
     {{536, 336, 129, 41}, "Показать доп. действия"},
     {{680, 488, 113, 33}, "Настройки"},
     {{680, 96, 113, 33}, "Казино"},
-    {{680, 40, 113, 49}, "Купить разные прибамбасы для рыбалки"},
+    {{680, 40, 113, 49}, "Купить разные\nприбамбасы для\nрыбалки"},
     {{680, 0, 113, 33}, "Рынок"},
-    {{536, 112, 129, 33}, "Продажа воблы (1вобла- 15$)"},
+    {{536, 112, 129, 33}, "Продажа воблы\n(1вобла- 15$)"},
     {{544, 192, 121, 25}, "Купить соль (1кг -30$) "},
-    {{544, 160, 121, 33}, "Засушить воблу (1рыбка-0.1кг соли)"},
+    {{544, 160, 121, 33}, "Засушить воблу\n(1рыбка-0.1кг соли)"},
     {{544, 464, 129, 25}, "Уйти с рыбалки"},
-    {{536, 80, 129, 33}, "Продажа пойманых рыб (1рыбка - 5$)"},
-    {{536, 48, 129, 33}, "Закупка червей(10чер. - 10$)"},
+    {{536, 80, 129, 33}, "Продажа пойманых рыб\n(1рыбка - 5$)"},
+    {{536, 48, 129, 33}, "Закупка червей(10чер. -\n10$)"},
     {{544, 440, 129, 25}, "Пойти на рыбалку"},
 };
 constexpr int LeaveButton = 10;
@@ -99,6 +100,11 @@ constexpr LabelPlan Labels[] = {
     {{616, 408, 57, 33}, "50", 0xFF8000, 0, 24, true, 1},
 };
 constexpr int WormCounter = 11;
+
+// The black rules between the groups of controls, one pixel wide.
+constexpr Place Rules[] = {
+    {672, 0, 1, 529}, {528, 152, 145, 1}, {528, 336, 145, 1}, {528, 376, 145, 1}, {528, 0, 1, 521},
+};
 
 // The three fish pictures, and which one each fish shows, stretched to its place or not.
 const char* const FishFiles[] = {assets::YellowFishPicture.path, assets::RedFishPicture.path,
@@ -144,7 +150,8 @@ TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new Q
     reef_->setPixmap(reef);
     reef_->setGeometry(ReefX, ReefY, reef.width(), reef.height());
 
-    // Created bottom up: the fish over the reef, the labels over the fish, the buttons on top.
+    // Created bottom up: the fish over the reef, the rules and labels over the fish, the buttons
+    // on top.
     for (int i = 0; i < FishCount; ++i) {
         const FishPlan& plan = Fish[i];
         auto* fish = new QLabel(this);
@@ -153,6 +160,14 @@ TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new Q
         fish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         fish->hide();
         fish_[i] = fish;
+    }
+    for (const Place& place : Rules) {
+        auto* rule = new QWidget(this);
+        rule->setGeometry(place.x, place.y, place.w, place.h);
+        rule->setAutoFillBackground(true);
+        QPalette palette = rule->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        rule->setPalette(palette);
     }
     for (const LabelPlan& plan : Labels) {
         auto* label = new QLabel(QString::fromUtf8(plan.text), this);
