@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Measures the game against a bare Qt floor program on private Xvfbs and prints one table.
+# Measures the game against two floor programs on private Xvfbs and prints one table: the
+# text floor, the game's screen built from stock Qt widgets, which the targets judge, and the
+# bare floor, the same pictures and timers without a single text, reported beside it: what
+# no program showing a window can undercut, and the game's cost of drawing its texts at all.
 #
 #   bench/run.sh [--pairs N] [--build-dir DIR] [--raw FILE]   the whole benchmark, about
 #                                                              fourteen minutes, and the
@@ -13,21 +16,22 @@
 # The Windows edition is measured last, by bench/windows.sh under Wine, whenever the static Qt
 # for Windows is cached on this machine; otherwise one line says that it was skipped.
 #
-# Method. Every figure against the floor comes from pairs: one game run and one floor run,
-# the one that goes first alternating from pair to pair, so that a change in the machine's
-# load or a warm cache falls on both sides alike. Start-up pairs run back to back, one program
-# at a time, as a player starts it. Process pairs (20 by default) run their two programs at
-# the same time, each on an X server of its own: on a virtual machine the cost of a timer's
-# wake-up drifts by 20 % within seconds, and only what both sides see at once cancels out
-# (ratios of 8 pairs spread 0.84-1.24 back to back, 0.94-1.13 at the same time). Each pair
-# gives one ratio (or one difference, for memory); the table shows the median over the pairs
+# Method. Every figure against a floor comes from pairs: one game run and one run of each
+# floor (a pair is three runs), the order turning from pair to pair, so that a change in the
+# machine's load or a warm cache falls on all sides alike. Start-up pairs run back to back, one
+# program at a time, as a player starts it. Process pairs (20 by default) run their three
+# programs at the same time, each on an X server of its own: on a virtual machine the cost of
+# a timer's wake-up drifts by 20 % within seconds, and only what all sides see at once cancels
+# out (ratios of 8 pairs spread 0.84-1.24 back to back, 0.94-1.13 at the same time). Each pair
+# gives one ratio (or one difference, for memory) per floor; the table shows the median over the pairs
 # and a distribution-free interval for that median: order statistics chosen from the binomial
 # distribution so that it covers the true median at least 95 % of the time, with no
 # assumption about the shape of the noise. A target holds only when the interval's upper end meets it.
 #
 # The figures. Start-up: bench_first_frame, outside the process, from exec until the X server
 # has seen drawing over the whole window (see bench/first_frame/main.cpp). CPU, threads and
-# memory: the programs as shipped (build/app/klevunya beside bench_floor): CPU from
+# memory: the programs as shipped (build/app/klevunya beside bench_text_floor and
+# bench_floor): CPU from
 # /proc/<pid>/task/*/schedstat summed over all threads, 10 s ashore and then 10 s from an
 # xdotool click on Command1, thread names from /proc/<pid>/task/*/comm in the trip, peak RSS
 # from VmHWM. Paints and time keeping: bench_harness, the same window built in an instrumented
@@ -61,7 +65,7 @@ if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [[ "$pairs" -lt 1 ]]; then
 fi
 [[ -n "$raw" ]] || raw="$build/bench-raw.tsv"
 
-targets=(klevunya bench_floor bench_harness bench_first_frame quantity_bench tick_bench
+targets=(klevunya bench_text_floor bench_floor bench_harness bench_first_frame quantity_bench tick_bench
     klevunya_layout_points)
 if [[ ! -f "$build/CMakeCache.txt" ]]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -70,11 +74,12 @@ fi
 cmake --build "$build" --target "${targets[@]}"
 
 game="$build/app/klevunya"
+text_floor="$build/bench/bench_text_floor"
 floor="$build/bench/bench_floor"
 harness="$build/bench/bench_harness"
 watcher="$build/bench/bench_first_frame"
 points="$build/tools/layout/klevunya_layout_points"
-for program in "$game" "$floor" "$harness" "$watcher" "$build/bench/quantity_bench" \
+for program in "$game" "$text_floor" "$floor" "$harness" "$watcher" "$build/bench/quantity_bench" \
     "$build/bench/tick_bench" "$points"; do
     [[ -x "$program" ]] || { echo "bench/run.sh: $program was not built" >&2; exit 1; }
 done
@@ -90,8 +95,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The second server is for the process pairs, whose two runs go at the same time.
+# The second and third servers are for the process pairs, whose three runs go at the same time.
 start_displays
+xsession_start --screen 1024x768x24 || fail "no third X server"
 DISPLAY="${xsession_displays[0]}"
 export DISPLAY
 read_click_point "$points"
@@ -107,6 +113,13 @@ else
     micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
         --benchmark_report_aggregates_only=true)
 fi
+
+# The programs of a pair, and the order of pair i: each goes first, second and third in turn.
+declare -A program_of=([game]=$game [text_floor]=$text_floor [floor]=$floor)
+order3_of() {
+    local all=(game text_floor floor) r=$(($1 % 3))
+    echo "${all[*]:r} ${all[*]:0:r}"
+}
 
 mkdir -p "$(dirname "$raw")"
 printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"
@@ -167,6 +180,15 @@ measure_process() {
         "$(tr ',' '\n' <<<"$names" | wc -l) $names"
 }
 
+# The names of thread list GAME that list FLOOR lacks, name by name, joined by commas.
+extra_names() {
+    awk -v g="$1" -v f="$2" 'BEGIN {
+        n = split(f, fl, ","); for (i = 1; i <= n; i++) have[fl[i]]++
+        n = split(g, gl, ","); out = ""
+        for (i = 1; i <= n; i++) if (have[gl[i]]-- <= 0) out = out (out == "" ? "" : ",") gl[i]
+        print out }'
+}
+
 # Median real time in ns of every benchmark in a Google Benchmark JSON file, as "name value".
 bench_medians() {
     awk '
@@ -214,81 +236,86 @@ echo "micro-benchmarks done" >&2
 
 # 2. Start-up to the first full frame, in pairs, after one pair that warms the caches and the
 # X server and is thrown away.
-start_ratios=(); game_frames=(); floor_frames=(); unsettled=0
+start_ratios=(); bare_start_ratios=(); game_frames=(); text_frames=(); floor_frames=()
+unsettled=0
 first_frame() {  # program; prints first_frame_ms and counts a first frame that was not final
     local out
     out=$("$watcher" --settle "$frame_settle_ms" "$1") || fail "bench_first_frame $1 failed"
     echo "$out"
 }
-[[ $quick -eq 1 ]] || { first_frame "$game" >/dev/null; first_frame "$floor" >/dev/null; }
+if [[ $quick -eq 0 ]]; then
+    for program in "$game" "$text_floor" "$floor"; do first_frame "$program" >/dev/null; done
+fi
 for ((i = 0; i < startups; i++)); do
     declare -A frame=()
     position=1
-    for who in $(order_of "$i"); do
-        program=$floor
-        [[ $who == game ]] && program=$game
-        out=$(first_frame "$program")
+    for who in $(order3_of "$i"); do
+        out=$(first_frame "${program_of[$who]}")
         frame[$who]=$(value_of first_frame_ms <<<"$out")
         diff=$(value_of settled_diff_pixels <<<"$out")
         [[ $diff -eq 0 ]] || unsettled=$((unsettled + 1))
         for figure in first_frame_ms map_ms damage_events settled_diff_pixels; do
             record startup "$i" "$position" "$who" "$figure" "$(value_of "$figure" <<<"$out")"
         done
-        position=2
+        position=$((position + 1))
     done
-    game_frames+=("${frame[game]}"); floor_frames+=("${frame[floor]}")
-    start_ratios+=("$(calc "${frame[game]} / ${frame[floor]}" 4)")
+    game_frames+=("${frame[game]}"); text_frames+=("${frame[text_floor]}")
+    floor_frames+=("${frame[floor]}")
+    start_ratios+=("$(calc "${frame[game]} / ${frame[text_floor]}" 4)")
+    bare_start_ratios+=("$(calc "${frame[game]} / ${frame[floor]}" 4)")
 done
 echo "start-up done" >&2
 
 # 3. Whole processes as shipped, in pairs.
-idle_ratios=(); trip_ratios=(); mem_diffs=(); game_idle=(); floor_idle=(); game_trip=()
-floor_trip=(); game_hwm=(); floor_hwm=(); extra_threads=0; first_extra="-"
-game_threads=""; floor_threads=""
+idle_ratios=(); trip_ratios=(); mem_diffs=(); bare_idle_ratios=(); bare_trip_ratios=()
+bare_mem_diffs=(); game_idle=(); text_idle=(); floor_idle=(); game_trip=(); text_trip=()
+floor_trip=(); game_hwm=(); text_hwm=(); floor_hwm=(); extra_threads=0; first_extra="-"
+bare_extra_threads=0; game_threads=""; text_threads=""; floor_threads=""
 for ((i = 0; i < pairs; i++)); do
     declare -A idle=() trip=() hwm=() names=() runner=()
-    # Both runs of a pair go at the same time, each on an X server of its own, so that the
-    # load of the machine, which changes from second to second, weighs on both alike; the one
-    # that starts first, a moment before the other, alternates, and so do the servers.
+    # The three runs of a pair go at the same time, each on an X server of its own, so that the
+    # load of the machine, which changes from second to second, weighs on all alike; the order
+    # they start in, moments apart, turns from pair to pair, and so do the servers.
     position=1
-    for who in $(order_of "$i"); do
-        program=$floor; check=0
-        [[ $who == game ]] && { program=$game; check=$((1 - quick)); }
-        (DISPLAY="${xsession_displays[position - 1]}" measure_process "$program" "$check" \
-            >"$scratch/result.$who") &
+    for who in $(order3_of "$i"); do
+        check=0
+        [[ $who == game ]] && check=$((1 - quick))
+        (DISPLAY="${xsession_displays[position - 1]}" \
+            measure_process "${program_of[$who]}" "$check" >"$scratch/result.$who") &
         runner[$who]=$!
-        position=2
+        position=$((position + 1))
     done
-    for who in game floor; do
+    for who in game text_floor floor; do
         wait "${runner[$who]}" || fail "the $who run of process pair $((i + 1)) failed"
     done
     position=1
-    for who in $(order_of "$i"); do
+    for who in $(order3_of "$i"); do
         read -r "idle[$who]" "trip[$who]" "hwm[$who]" count "names[$who]" <"$scratch/result.$who"
         record process "$i" "$position" "$who" idle_cpu_s "${idle[$who]}"
         record process "$i" "$position" "$who" trip_cpu_s "${trip[$who]}"
         record process "$i" "$position" "$who" vmhwm_kib "${hwm[$who]}"
         record process "$i" "$position" "$who" threads "$count"
         record process "$i" "$position" "$who" thread_names "${names[$who]}"
-        position=2
+        position=$((position + 1))
     done
-    game_idle+=("${idle[game]}"); floor_idle+=("${idle[floor]}")
-    game_trip+=("${trip[game]}"); floor_trip+=("${trip[floor]}")
-    game_hwm+=("${hwm[game]}"); floor_hwm+=("${hwm[floor]}")
-    idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
-    trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
-    mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[floor]}) / 1024" 3)")
-    # Threads of the game that the floor of the same pair does not have, name by name.
-    extra=$(awk -v g="${names[game]}" -v f="${names[floor]}" 'BEGIN {
-        n = split(f, fl, ","); for (i = 1; i <= n; i++) have[fl[i]]++
-        n = split(g, gl, ","); out = ""
-        for (i = 1; i <= n; i++) if (have[gl[i]]-- <= 0) out = out (out == "" ? "" : ",") gl[i]
-        print out }')
+    game_idle+=("${idle[game]}"); text_idle+=("${idle[text_floor]}"); floor_idle+=("${idle[floor]}")
+    game_trip+=("${trip[game]}"); text_trip+=("${trip[text_floor]}"); floor_trip+=("${trip[floor]}")
+    game_hwm+=("${hwm[game]}"); text_hwm+=("${hwm[text_floor]}"); floor_hwm+=("${hwm[floor]}")
+    idle_ratios+=("$(calc "${idle[game]} / ${idle[text_floor]}" 4)")
+    trip_ratios+=("$(calc "${trip[game]} / ${trip[text_floor]}" 4)")
+    mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[text_floor]}) / 1024" 3)")
+    bare_idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
+    bare_trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
+    bare_mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[floor]}) / 1024" 3)")
+    extra=$(extra_names "${names[game]}" "${names[text_floor]}")
     if [[ -n "$extra" ]]; then
         extra_threads=$((extra_threads + 1))
         [[ "$first_extra" != "-" ]] || first_extra="$extra"
     fi
-    game_threads="${names[game]}"; floor_threads="${names[floor]}"
+    [[ -z "$(extra_names "${names[game]}" "${names[floor]}")" ]] ||
+        bare_extra_threads=$((bare_extra_threads + 1))
+    game_threads="${names[game]}"; text_threads="${names[text_floor]}"
+    floor_threads="${names[floor]}"
     echo "process pair $((i + 1)) of $pairs done" >&2
 done
 
@@ -343,6 +370,8 @@ fi
 
 idle_s=$(summary "${idle_ratios[@]}"); trip_s=$(summary "${trip_ratios[@]}")
 start_s=$(summary "${start_ratios[@]}"); mem_s=$(summary "${mem_diffs[@]}")
+bare_idle_s=$(summary "${bare_idle_ratios[@]}"); bare_trip_s=$(summary "${bare_trip_ratios[@]}")
+bare_start_s=$(summary "${bare_start_ratios[@]}"); bare_mem_s=$(summary "${bare_mem_diffs[@]}")
 process_cover=$(cut -d' ' -f4 <<<"$idle_s"); start_cover=$(cut -d' ' -f4 <<<"$start_s")
 point_ratio=$(calc "$point_ns / $std_ns" 2)
 comma_ratio=$(calc "$comma_ns / $std_ns" 2)
@@ -354,20 +383,21 @@ load_after="$(cut -d' ' -f1-3 /proc/loadavg)"
 echo
 echo "| figure | target | measured: median [interval] | holds |"
 echo "|---|---|---|---|"
-row "idle CPU ashore, ${window_s} s" "≤ 1.05 × floor" \
-    "$(shown "$idle_s") ($(calc "$(med "${game_idle[@]}")" 3) s / $(calc "$(med "${floor_idle[@]}")" 3) s)" \
+# Game / text floor, then game / bare floor beside it, with each program's median.
+row "idle CPU ashore, ${window_s} s" "≤ 1.05 × text floor" \
+    "$(shown "$idle_s") ($(calc "$(med "${game_idle[@]}")" 3) s / $(calc "$(med "${text_idle[@]}")" 3) s); bare floor: $(shown "$bare_idle_s") ($(calc "$(med "${floor_idle[@]}")" 3) s)" \
     "$(holds "$(high "$idle_s") <= 1.05")"
-row "CPU during a trip, ${window_s} s" "≤ 1.10 × floor" \
-    "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${floor_trip[@]}")" 3) s)" \
+row "CPU during a trip, ${window_s} s" "≤ 1.10 × text floor" \
+    "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${text_trip[@]}")" 3) s); bare floor: $(shown "$bare_trip_s") ($(calc "$(med "${floor_trip[@]}")" 3) s)" \
     "$(holds "$(high "$trip_s") <= 1.10")"
-row "threads during a trip" "none beyond the floor's" \
-    "game: $(compact_names "$game_threads"); floor: $(compact_names "$floor_threads"); $extra_threads of $pairs pairs with more$( [[ $extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))")" \
+row "threads during a trip" "none beyond the text floor's" \
+    "game: $(compact_names "$game_threads"); text floor: $(compact_names "$text_threads"); bare floor: $(compact_names "$floor_threads"); $extra_threads of $pairs pairs with more than the text floor$( [[ $extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $bare_extra_threads than the bare floor" \
     "$(holds "$extra_threads == 0")"
-row "peak memory" "≤ floor + 5 MiB" \
-    "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
+row "peak memory" "≤ text floor + 5 MiB" \
+    "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${text_hwm[@]}") / 1024" 1) MiB); bare floor: +$(shown "$bare_mem_s" 2) MiB ($(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
     "$(holds "$(high "$mem_s") <= 5")"
-row "start-up to the first full frame, seen by the X server" "≤ 1.25 × floor" \
-    "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${floor_frames[@]}")" 1) ms; $unsettled of $((2 * startups)) first frames changed later)" \
+row "start-up to the first full frame, seen by the X server" "≤ 1.25 × text floor" \
+    "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${text_frames[@]}")" 1) ms); bare floor: $(shown "$bare_start_s") ($(calc "$(med "${floor_frames[@]}")" 1) ms); $unsettled of $((3 * startups)) first frames changed later" \
     "$(holds "$(high "$start_s") <= 1.25 && $unsettled == 0")"
 if [[ $quick -eq 0 ]]; then
     te_s=$(summary "${trip_ends[@]}")
@@ -406,7 +436,7 @@ if [[ $quick -eq 1 ]]; then
 else
     echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before and" \
         "$load_after after, $(( ($(date +%s) - started + 30) / 60 )) minutes. Ratios and the memory" \
-        "difference are per pair: $pairs process pairs (interval ≥ $process_cover % coverage) and" \
+        "differences are per pair: $pairs process pairs (interval ≥ $process_cover % coverage) and" \
         "$startups start-up pairs (≥ $start_cover %), order alternating."
 fi
 echo "Raw figures: $raw"
