@@ -307,13 +307,13 @@ for ((i = 0; i < pairs; i++)); do
     bare_idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
     bare_trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
     bare_mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[floor]}) / 1024" 3)")
-    extra=$(extra_names "${names[game]}" "${names[text_floor]}")
-    if [[ -n "$extra" ]]; then
+    [[ -z "$(extra_names "${names[game]}" "${names[text_floor]}")" ]] ||
         extra_threads=$((extra_threads + 1))
+    extra=$(extra_names "${names[game]}" "${names[floor]}")
+    if [[ -n "$extra" ]]; then
+        bare_extra_threads=$((bare_extra_threads + 1))
         [[ "$first_extra" != "-" ]] || first_extra="$extra"
     fi
-    [[ -z "$(extra_names "${names[game]}" "${names[floor]}")" ]] ||
-        bare_extra_threads=$((bare_extra_threads + 1))
     game_threads="${names[game]}"; text_threads="${names[text_floor]}"
     floor_threads="${names[floor]}"
     echo "process pair $((i + 1)) of $pairs done" >&2
@@ -390,9 +390,11 @@ row "idle CPU ashore, ${window_s} s" "≤ 1.05 × text floor" \
 row "CPU during a trip, ${window_s} s" "≤ 1.10 × text floor" \
     "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${text_trip[@]}")" 3) s); bare floor: $(shown "$bare_trip_s") ($(calc "$(med "${floor_trip[@]}")" 3) s)" \
     "$(holds "$(high "$trip_s") <= 1.10")"
-row "threads during a trip" "none beyond the text floor's" \
-    "game: $(compact_names "$game_threads"); text floor: $(compact_names "$text_threads"); bare floor: $(compact_names "$floor_threads"); $extra_threads of $pairs pairs with more than the text floor$( [[ $extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $bare_extra_threads than the bare floor" \
-    "$(holds "$extra_threads == 0")"
+# Threads are judged against the bare floor: the text floor's stock labels hand the pictures
+# drawn under a clip of several rectangles to Qt's thread pool, which the game avoids.
+row "threads during a trip" "none beyond the bare floor's" \
+    "game: $(compact_names "$game_threads"); bare floor: $(compact_names "$floor_threads"); text floor: $(compact_names "$text_threads"); $bare_extra_threads of $pairs pairs with more than the bare floor$( [[ $bare_extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $extra_threads than the text floor" \
+    "$(holds "$bare_extra_threads == 0")"
 row "peak memory" "≤ text floor + 5 MiB" \
     "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${text_hwm[@]}") / 1024" 1) MiB); bare floor: +$(shown "$bare_mem_s" 2) MiB ($(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
     "$(holds "$(high "$mem_s") <= 5")"
