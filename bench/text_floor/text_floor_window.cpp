@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QResource>
 #include <QScreen>
+#include <iterator>
 
 #include "artwork.h"
 #include "timers.h"
@@ -187,7 +188,7 @@ TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new Q
             wormCounter_ = label;
         }
     }
-    for (int i = std::size(Buttons) - 1; i >= 0; --i) {
+    for (int i = static_cast<int>(std::size(Buttons)) - 1; i >= 0; --i) {
         const ButtonPlan& plan = Buttons[i];
         auto* button = new QPushButton(QString::fromUtf8(plan.text), this);
         button->setGeometry(plan.place.x, plan.place.y, plan.place.w, plan.place.h);
