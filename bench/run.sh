@@ -439,7 +439,7 @@ else
     echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before and" \
         "$load_after after, $(( ($(date +%s) - started + 30) / 60 )) minutes. Ratios and the memory" \
         "differences are per pair: $pairs process pairs (interval ≥ $process_cover % coverage) and" \
-        "$startups start-up pairs (≥ $start_cover %), order alternating."
+        "$startups start-up pairs (≥ $start_cover %), order turning from pair to pair."
 fi
 echo "Raw figures: $raw"
 
