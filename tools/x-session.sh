@@ -148,11 +148,14 @@ xsession_start_server() {
 xsession_wait_serving() {
     local end=$((SECONDS + $1)) server
     server=$(xsession_display_server)
-    until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    # The server is asked first: once it has ended, another test's server may have taken its
+    # display number and would answer in its place.
+    while true; do
         if [[ -n "$server" ]] && ! kill -0 "$server" 2>/dev/null; then
             xsession_reason="the X server of $DISPLAY has ended"
             return 1
         fi
+        xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
         if ((SECONDS >= end)); then
             xsession_reason="nothing on $DISPLAY serves a client"
             return 1
