@@ -91,15 +91,29 @@ wait_trip_box() {
 # Which program of pair i goes first: the game in even pairs, the floor in odd ones.
 order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
 
-# One row of the table: figure, target, measured, holds (1/0). A row that does not hold
-# clears all_hold.
+# The verdict on a figure whose target is an upper bound LIMIT, from its summary line: "yes"
+# when the whole interval meets the target, "no" when the median misses it (or the whole
+# interval lies past it), and "unresolved" when the median holds but the interval straddles the
+# target, as it does when the noise of a busy machine widens the interval: more pairs may
+# settle it, and calling it "no" would blame the game for the machine.
+verdict_of() {
+    awk -v l="$2" '{ print ($3 <= l) ? "yes" : ($1 > l || $2 > l) ? "no" : "unresolved" }' <<<"$1"
+}
+straddles() { [[ "$(verdict_of "$1" "$2")" == unresolved ]]; }
+
+# One row of the table: figure, target, measured, verdict (1 or yes, 0 or no, unresolved). A
+# row that does not hold clears all_hold; an unresolved one sets any_unresolved.
 all_hold=1
+any_unresolved=0
 row() {
     local verdict
     if [[ $quick -eq 1 ]]; then
         verdict="(quick)"
-    elif [[ "$4" -eq 1 ]]; then
+    elif [[ "$4" == 1 || "$4" == yes ]]; then
         verdict="yes"
+    elif [[ "$4" == unresolved ]]; then
+        verdict="unresolved"
+        any_unresolved=1
     else
         verdict="**no**"
         all_hold=0

@@ -6,9 +6,11 @@
 # bare floor, the same pictures and timers without a single text, reported beside it: what
 # no program showing a window can undercut, and the game's cost of drawing its texts at all.
 #
-#   bench/run.sh [--pairs N] [--build-dir DIR] [--raw FILE]   the whole benchmark, about
-#                                                              fourteen minutes, and the
-#                                                              Windows edition's about fifteen
+#   bench/run.sh [--pairs N] [--startups N] [--build-dir DIR] [--raw FILE]
+#                                           the whole benchmark, about fourteen minutes when
+#                                           the intervals resolve at once (more pairs where
+#                                           one straddles its target, up to about forty
+#                                           minutes), and the Windows edition's about fifteen
 #   bench/run.sh --quick [--build-dir DIR] [--raw FILE]       every piece once and briefly;
 #                                                              checks nothing about time
 #   --no-windows                                              leaves the Windows edition out
@@ -38,13 +40,20 @@
 # program. Every figure of every run goes to the raw file (default BUILD/bench-raw.tsv), one
 # "section index order program figure value" line each.
 #
-# Exit status: 0 when every target holds (always, with --quick).
+# When a figure's interval straddles its target, its kind of pair (process or start-up) gets
+# another round of the configured number of pairs, up to three rounds in all; a figure still
+# straddling then is "unresolved", and "no" is kept for a median that misses the target (or an
+# interval wholly past it). --quick runs no extra pairs.
+#
+# Exit status: 0 when every target holds (always, with --quick), 1 when one does not, 3 when
+# none fails but one is unresolved.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(dirname "$here")"
 
 quick=0
 pairs=20
+startups=101
 build="$root/build-bench"
 raw=""
 windows=1
@@ -52,17 +61,20 @@ while [[ $# -gt 0 ]]; do
     case "$1" in
         --quick) quick=1 ;;
         --pairs) pairs="$2"; shift ;;
+        --startups) startups="$2"; shift ;;
         --build-dir) build="$(realpath -m "$2")"; shift ;;
         --raw) raw="$(realpath -m "$2")"; shift ;;
         --no-windows) windows=0 ;;
-        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--build-dir DIR] [--raw FILE] [--no-windows]" >&2; exit 2 ;;
+        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--startups N] [--build-dir DIR] [--raw FILE] [--no-windows]" >&2; exit 2 ;;
     esac
     shift
 done
-if ! [[ "$pairs" =~ ^[0-9]+$ ]] || [[ "$pairs" -lt 1 ]]; then
-    echo "bench/run.sh: --pairs must be a whole number of at least 1" >&2
-    exit 2
-fi
+for count in "$pairs" "$startups"; do
+    if ! [[ "$count" =~ ^[0-9]+$ ]] || [[ "$count" -lt 1 ]]; then
+        echo "bench/run.sh: --pairs and --startups must be whole numbers of at least 1" >&2
+        exit 2
+    fi
+done
 [[ -n "$raw" ]] || raw="$build/bench-raw.tsv"
 
 targets=(klevunya bench_text_floor bench_floor bench_harness bench_first_frame quantity_bench tick_bench
@@ -107,7 +119,7 @@ if [[ $quick -eq 1 ]]; then
     harness_idle_ms=1000; harness_ticks=3; frame_settle_ms=100
     micro=(--benchmark_min_time=0.01)
 else
-    startups=101; harness_runs=3; settle=1; window_s=10
+    harness_runs=3; settle=1; window_s=10
     harness_idle_ms=10000; harness_ticks=-1; frame_settle_ms=300
     # Interleaved repetitions, so that a change in the machine's load hits all alike.
     micro=(--benchmark_repetitions=9 --benchmark_enable_random_interleaving=true
@@ -246,9 +258,9 @@ first_frame() {  # program; prints first_frame_ms and counts a first frame that 
 if [[ $quick -eq 0 ]]; then
     for program in "$game" "$text_floor" "$floor"; do first_frame "$program" >/dev/null; done
 fi
-for ((i = 0; i < startups; i++)); do
-    declare -A frame=()
-    position=1
+startup_pair() {  # index
+    local i=$1 who out diff figure position=1
+    local -A frame=()
     for who in $(order3_of "$i"); do
         out=$(first_frame "${program_of[$who]}")
         frame[$who]=$(value_of first_frame_ms <<<"$out")
@@ -263,6 +275,19 @@ for ((i = 0; i < startups; i++)); do
     floor_frames+=("${frame[floor]}")
     start_ratios+=("$(calc "${frame[game]} / ${frame[text_floor]}" 4)")
     bare_start_ratios+=("$(calc "${frame[game]} / ${frame[floor]}" 4)")
+}
+# Figures whose interval straddles the target get more pairs of their kind, a whole round of
+# the configured number at a time, up to three times that number in all: every look at an
+# interval is a chance for noise to pass as a verdict, so there are at most three looks. The
+# targets judged against the text floor are the ones that can be left unresolved.
+extra_rounds=3
+startup_straddles() { straddles "$(summary "${start_ratios[@]}")" 1.25; }
+for ((i = 0; i < startups; i++)); do startup_pair "$i"; done
+startups_done=$startups
+while [[ $quick -eq 0 && $startups_done -lt $((extra_rounds * startups)) ]] && startup_straddles; do
+    echo "start-up interval straddles its target after $startups_done pairs; $startups more" >&2
+    for ((i = startups_done; i < startups_done + startups; i++)); do startup_pair "$i"; done
+    startups_done=$((startups_done + startups))
 done
 echo "start-up done" >&2
 
@@ -271,8 +296,9 @@ idle_ratios=(); trip_ratios=(); mem_diffs=(); bare_idle_ratios=(); bare_trip_rat
 bare_mem_diffs=(); game_idle=(); text_idle=(); floor_idle=(); game_trip=(); text_trip=()
 floor_trip=(); game_hwm=(); text_hwm=(); floor_hwm=(); extra_threads=0; first_extra="-"
 bare_extra_threads=0; game_threads=""; text_threads=""; floor_threads=""
-for ((i = 0; i < pairs; i++)); do
-    declare -A idle=() trip=() hwm=() names=() runner=()
+process_pair() {  # index
+    local i=$1 who check count extra position
+    local -A idle=() trip=() hwm=() names=() runner=()
     # The three runs of a pair go at the same time, each on an X server of its own, so that the
     # load of the machine, which changes from second to second, weighs on all alike; the order
     # they start in, moments apart, turns from pair to pair, and so do the servers.
@@ -316,7 +342,19 @@ for ((i = 0; i < pairs; i++)); do
     fi
     game_threads="${names[game]}"; text_threads="${names[text_floor]}"
     floor_threads="${names[floor]}"
-    echo "process pair $((i + 1)) of $pairs done" >&2
+    echo "process pair $((i + 1)) done" >&2
+}
+process_straddles() {
+    straddles "$(summary "${idle_ratios[@]}")" 1.05 ||
+        straddles "$(summary "${trip_ratios[@]}")" 1.10 ||
+        straddles "$(summary "${mem_diffs[@]}")" 5
+}
+for ((i = 0; i < pairs; i++)); do process_pair "$i"; done
+pairs_done=$pairs
+while [[ $quick -eq 0 && $pairs_done -lt $((extra_rounds * pairs)) ]] && process_straddles; do
+    echo "a process interval straddles its target after $pairs_done pairs; $pairs more" >&2
+    for ((i = pairs_done; i < pairs_done + pairs; i++)); do process_pair "$i"; done
+    pairs_done=$((pairs_done + pairs))
 done
 
 # 4. The instrumented game: idle paints, paints per tick, time keeping.
@@ -386,21 +424,21 @@ echo "|---|---|---|---|"
 # Game / text floor, then game / bare floor beside it, with each program's median.
 row "idle CPU ashore, ${window_s} s" "≤ 1.05 × text floor" \
     "$(shown "$idle_s") ($(calc "$(med "${game_idle[@]}")" 3) s / $(calc "$(med "${text_idle[@]}")" 3) s); bare floor: $(shown "$bare_idle_s") ($(calc "$(med "${floor_idle[@]}")" 3) s)" \
-    "$(holds "$(high "$idle_s") <= 1.05")"
+    "$(verdict_of "$idle_s" 1.05)"
 row "CPU during a trip, ${window_s} s" "≤ 1.10 × text floor" \
     "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${text_trip[@]}")" 3) s); bare floor: $(shown "$bare_trip_s") ($(calc "$(med "${floor_trip[@]}")" 3) s)" \
-    "$(holds "$(high "$trip_s") <= 1.10")"
+    "$(verdict_of "$trip_s" 1.10)"
 # Threads are judged against the bare floor: the text floor's stock labels hand the pictures
 # drawn under a clip of several rectangles to Qt's thread pool, which the game avoids.
 row "threads during a trip" "none beyond the bare floor's" \
-    "game: $(compact_names "$game_threads"); bare floor: $(compact_names "$floor_threads"); text floor: $(compact_names "$text_threads"); $bare_extra_threads of $pairs pairs with more than the bare floor$( [[ $bare_extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $extra_threads than the text floor" \
+    "game: $(compact_names "$game_threads"); bare floor: $(compact_names "$floor_threads"); text floor: $(compact_names "$text_threads"); $bare_extra_threads of $pairs_done pairs with more than the bare floor$( [[ $bare_extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $extra_threads than the text floor" \
     "$(holds "$bare_extra_threads == 0")"
 row "peak memory" "≤ text floor + 5 MiB" \
     "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${text_hwm[@]}") / 1024" 1) MiB); bare floor: +$(shown "$bare_mem_s" 2) MiB ($(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
-    "$(holds "$(high "$mem_s") <= 5")"
+    "$(verdict_of "$mem_s" 5)"
 row "start-up to the first full frame, seen by the X server" "≤ 1.25 × text floor" \
-    "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${text_frames[@]}")" 1) ms); bare floor: $(shown "$bare_start_s") ($(calc "$(med "${floor_frames[@]}")" 1) ms); $unsettled of $((3 * startups)) first frames changed later" \
-    "$(holds "$(high "$start_s") <= 1.25 && $unsettled == 0")"
+    "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${text_frames[@]}")" 1) ms); bare floor: $(shown "$bare_start_s") ($(calc "$(med "${floor_frames[@]}")" 1) ms); $unsettled of $((3 * startups_done)) first frames changed later" \
+    "$( [[ $unsettled -eq 0 ]] && verdict_of "$start_s" 1.25 || echo no)"
 if [[ $quick -eq 0 ]]; then
     te_s=$(summary "${trip_ends[@]}")
     te_lo=$(printf '%s\n' "${trip_ends[@]}" | sort -g | head -n 1)
@@ -438,9 +476,12 @@ if [[ $quick -eq 1 ]]; then
 else
     echo "$(date -u '+%Y-%m-%d %H:%M UTC'), $(nproc) cores, load average $load_before before and" \
         "$load_after after, $(( ($(date +%s) - started + 30) / 60 )) minutes. Ratios and the memory" \
-        "differences are per pair: $pairs process pairs (interval ≥ $process_cover % coverage) and" \
-        "$startups start-up pairs (≥ $start_cover %), order turning from pair to pair."
+        "differences are per pair: $pairs_done process pairs (interval ≥ $process_cover % coverage) and" \
+        "$startups_done start-up pairs (≥ $start_cover %), order turning from pair to pair;" \
+        "$pairs and $startups configured, more where an interval straddled its target."
 fi
 echo "Raw figures: $raw"
 
-[[ $quick -eq 1 || $all_hold -eq 1 ]]
+[[ $quick -eq 0 ]] || exit 0
+[[ $all_hold -eq 1 ]] || exit 1
+[[ $any_unresolved -eq 0 ]] || exit 3
