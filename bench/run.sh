@@ -7,7 +7,7 @@
 # no program showing a window can undercut, and the game's cost of drawing its texts at all.
 #
 #   bench/run.sh [--pairs N] [--startups N] [--build-dir DIR] [--raw FILE]
-#                                           the whole benchmark, about fourteen minutes when
+#                                           the whole benchmark, about fifteen minutes when
 #                                           the intervals resolve at once (more pairs where
 #                                           one straddles its target, up to about forty
 #                                           minutes), and the Windows edition's about fifteen
@@ -281,7 +281,10 @@ startup_pair() {  # index
 # interval is a chance for noise to pass as a verdict, so there are at most three looks. The
 # targets judged against the text floor are the ones that can be left unresolved.
 extra_rounds=3
-startup_straddles() { straddles "$(summary "${start_ratios[@]}")" 1.25; }
+# The upper bounds of the figures judged against the text floor, kept here once since the
+# extra rounds and the table both judge by them.
+idle_target=1.05; trip_target=1.10; mem_target_mib=5; start_target=1.25
+startup_straddles() { straddles "$(summary "${start_ratios[@]}")" "$start_target"; }
 for ((i = 0; i < startups; i++)); do startup_pair "$i"; done
 startups_done=$startups
 while [[ $quick -eq 0 && $startups_done -lt $((extra_rounds * startups)) ]] && startup_straddles; do
@@ -345,9 +348,9 @@ process_pair() {  # index
     echo "process pair $((i + 1)) done" >&2
 }
 process_straddles() {
-    straddles "$(summary "${idle_ratios[@]}")" 1.05 ||
-        straddles "$(summary "${trip_ratios[@]}")" 1.10 ||
-        straddles "$(summary "${mem_diffs[@]}")" 5
+    straddles "$(summary "${idle_ratios[@]}")" "$idle_target" ||
+        straddles "$(summary "${trip_ratios[@]}")" "$trip_target" ||
+        straddles "$(summary "${mem_diffs[@]}")" "$mem_target_mib"
 }
 for ((i = 0; i < pairs; i++)); do process_pair "$i"; done
 pairs_done=$pairs
@@ -422,23 +425,23 @@ echo
 echo "| figure | target | measured: median [interval] | holds |"
 echo "|---|---|---|---|"
 # Game / text floor, then game / bare floor beside it, with each program's median.
-row "idle CPU ashore, ${window_s} s" "≤ 1.05 × text floor" \
+row "idle CPU ashore, ${window_s} s" "≤ $idle_target × text floor" \
     "$(shown "$idle_s") ($(calc "$(med "${game_idle[@]}")" 3) s / $(calc "$(med "${text_idle[@]}")" 3) s); bare floor: $(shown "$bare_idle_s") ($(calc "$(med "${floor_idle[@]}")" 3) s)" \
-    "$(verdict_of "$idle_s" 1.05)"
-row "CPU during a trip, ${window_s} s" "≤ 1.10 × text floor" \
+    "$(verdict_of "$idle_s" "$idle_target")"
+row "CPU during a trip, ${window_s} s" "≤ $trip_target × text floor" \
     "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${text_trip[@]}")" 3) s); bare floor: $(shown "$bare_trip_s") ($(calc "$(med "${floor_trip[@]}")" 3) s)" \
-    "$(verdict_of "$trip_s" 1.10)"
+    "$(verdict_of "$trip_s" "$trip_target")"
 # Threads are judged against the bare floor: the text floor's stock labels hand the pictures
 # drawn under a clip of several rectangles to Qt's thread pool, which the game avoids.
 row "threads during a trip" "none beyond the bare floor's" \
     "game: $(compact_names "$game_threads"); bare floor: $(compact_names "$floor_threads"); text floor: $(compact_names "$text_threads"); $bare_extra_threads of $pairs_done pairs with more than the bare floor$( [[ $bare_extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $extra_threads than the text floor" \
     "$(holds "$bare_extra_threads == 0")"
-row "peak memory" "≤ text floor + 5 MiB" \
+row "peak memory" "≤ text floor + $mem_target_mib MiB" \
     "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${text_hwm[@]}") / 1024" 1) MiB); bare floor: +$(shown "$bare_mem_s" 2) MiB ($(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
-    "$(verdict_of "$mem_s" 5)"
-row "start-up to the first full frame, seen by the X server" "≤ 1.25 × text floor" \
+    "$(verdict_of "$mem_s" "$mem_target_mib")"
+row "start-up to the first full frame, seen by the X server" "≤ $start_target × text floor" \
     "$(shown "$start_s") ($(calc "$(med "${game_frames[@]}")" 1) ms / $(calc "$(med "${text_frames[@]}")" 1) ms); bare floor: $(shown "$bare_start_s") ($(calc "$(med "${floor_frames[@]}")" 1) ms); $unsettled of $((3 * startups_done)) first frames changed later" \
-    "$( [[ $unsettled -eq 0 ]] && verdict_of "$start_s" 1.25 || echo no)"
+    "$( [[ $unsettled -eq 0 ]] && verdict_of "$start_s" "$start_target" || echo no)"
 if [[ $quick -eq 0 ]]; then
     te_s=$(summary "${trip_ends[@]}")
     te_lo=$(printf '%s\n' "${trip_ends[@]}" | sort -g | head -n 1)
