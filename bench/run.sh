@@ -6,17 +6,19 @@
 # bare floor, the same pictures and timers without a single text, reported beside it: what
 # no program showing a window can undercut, and the game's cost of drawing its texts at all.
 #
-#   bench/run.sh [--pairs N] [--startups N] [--build-dir DIR] [--raw FILE]
-#                                           the whole benchmark, about fifteen minutes when
-#                                           the intervals resolve at once (more pairs where
-#                                           one straddles its target, up to about forty
-#                                           minutes), and the Windows edition's about fifteen
+#   bench/run.sh [--pairs N] [--startups N] [--web-pairs N] [--build-dir DIR] [--raw FILE]
+#                                           the whole benchmark: the Linux build about fifteen
+#                                           minutes when the intervals resolve at once (more
+#                                           pairs where one straddles its target, up to about
+#                                           forty), then the Windows and browser editions
 #   bench/run.sh --quick [--build-dir DIR] [--raw FILE]       every piece once and briefly;
 #                                                              checks nothing about time
-#   --no-windows                                              leaves the Windows edition out
+#   --no-windows, --no-web                       leave the Windows or the browser edition out
 #
-# The Windows edition is measured last, by bench/windows.sh under Wine, whenever the static Qt
-# for Windows is cached on this machine; otherwise one line says that it was skipped.
+# The Windows edition, by bench/windows.sh under Wine, and the browser edition, by bench/web.py
+# in headless Chromium, are measured last, each against the same two floors built the same
+# way, whenever that edition's Qt is cached on this machine; otherwise one line says that it
+# was skipped. Their rows join the table.
 #
 # Method. Every figure against a floor comes from pairs: one game run and one run of each
 # floor (a pair is three runs), the order turning from pair to pair, so that a change in the
@@ -57,6 +59,8 @@ startups=101
 build="$root/build-bench"
 raw=""
 windows=1
+web=1
+web_pairs=""
 while [[ $# -gt 0 ]]; do
     case "$1" in
         --quick) quick=1 ;;
@@ -65,13 +69,15 @@ while [[ $# -gt 0 ]]; do
         --build-dir) build="$(realpath -m "$2")"; shift ;;
         --raw) raw="$(realpath -m "$2")"; shift ;;
         --no-windows) windows=0 ;;
-        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--startups N] [--build-dir DIR] [--raw FILE] [--no-windows]" >&2; exit 2 ;;
+        --no-web) web=0 ;;
+        --web-pairs) web_pairs="$2"; shift ;;
+        *) echo "usage: bench/run.sh [--quick] [--pairs N] [--startups N] [--web-pairs N] [--build-dir DIR] [--raw FILE] [--no-windows] [--no-web]" >&2; exit 2 ;;
     esac
     shift
 done
-for count in "$pairs" "$startups"; do
+for count in "$pairs" "$startups" ${web_pairs:+"$web_pairs"}; do
     if ! [[ "$count" =~ ^[0-9]+$ ]] || [[ "$count" -lt 1 ]]; then
-        echo "bench/run.sh: --pairs and --startups must be whole numbers of at least 1" >&2
+        echo "bench/run.sh: --pairs, --startups and --web-pairs must be whole numbers of at least 1" >&2
         exit 2
     fi
 done
@@ -283,7 +289,7 @@ startup_pair() {  # index
 extra_rounds=3
 # The upper bounds of the figures judged against the text floor, kept here once since the
 # extra rounds and the table both judge by them.
-idle_target=1.05; trip_target=1.10; mem_target_mib=5; start_target=1.25
+idle_target=1.03; trip_target=1.03; mem_target_mib=1.5; start_target=1.10
 startup_straddles() { straddles "$(summary "${start_ratios[@]}")" "$start_target"; }
 for ((i = 0; i < startups; i++)); do startup_pair "$i"; done
 startups_done=$startups
@@ -336,13 +342,13 @@ process_pair() {  # index
     bare_idle_ratios+=("$(calc "${idle[game]} / ${idle[floor]}" 4)")
     bare_trip_ratios+=("$(calc "${trip[game]} / ${trip[floor]}" 4)")
     bare_mem_diffs+=("$(calc "(${hwm[game]} - ${hwm[floor]}) / 1024" 3)")
-    [[ -z "$(extra_names "${names[game]}" "${names[text_floor]}")" ]] ||
-        extra_threads=$((extra_threads + 1))
-    extra=$(extra_names "${names[game]}" "${names[floor]}")
+    extra=$(extra_names "${names[game]}" "${names[text_floor]}")
     if [[ -n "$extra" ]]; then
-        bare_extra_threads=$((bare_extra_threads + 1))
+        extra_threads=$((extra_threads + 1))
         [[ "$first_extra" != "-" ]] || first_extra="$extra"
     fi
+    [[ -z "$(extra_names "${names[game]}" "${names[floor]}")" ]] ||
+        bare_extra_threads=$((bare_extra_threads + 1))
     game_threads="${names[game]}"; text_threads="${names[text_floor]}"
     floor_threads="${names[floor]}"
     echo "process pair $((i + 1)) done" >&2
@@ -386,25 +392,48 @@ for ((i = 0; i < harness_runs; i++)); do
     echo "harness run $((i + 1)) of $harness_runs done" >&2
 done
 
-# 5. The Windows edition under Wine, when its Qt is cached: the rows of its table.
-windows_rows=""
-windows_note=""
-if [[ $windows -eq 0 ]]; then
-    windows_note="Windows edition: left out (--no-windows)."
-elif ! "$root/platform/windows/build-qt.sh" --cached >/dev/null 2>&1; then
-    windows_note="Windows edition: skipped, no static Qt for Windows is cached on this machine (platform/windows/build.sh builds it once)."
-else
-    windows_args=(--rows --pairs "$pairs" --raw "$scratch/windows-raw.tsv")
-    [[ $quick -eq 0 ]] || windows_args+=(--quick)
-    windows_status=0
-    windows_rows=$("$here/windows.sh" "${windows_args[@]}") || windows_status=$?
-    # Its figures go to the same raw file, after its heading line.
-    [[ ! -f "$scratch/windows-raw.tsv" ]] || tail -n +2 "$scratch/windows-raw.tsv" >>"$raw"
-    case $windows_status in
+# 5. The Windows edition under Wine and the browser edition, each when its Qt is cached: the
+# rows of their tables. Their scripts exit 3 when a target does not hold and 4 when one is
+# unresolved.
+edition_rows=()
+edition_notes=()
+edition() {  # name, then the command printing its rows
+    local name="$1" status=0 rows
+    shift
+    rows=$("$@") || status=$?
+    case $status in
         0) ;;
-        3) all_hold=0 ;;  # it ran, and a target does not hold
-        *) fail "bench/windows.sh failed" ;;
+        3) all_hold=0 ;;
+        4) any_unresolved=1 ;;
+        *) fail "the $name benchmark failed" ;;
     esac
+    edition_rows+=("$rows")
+}
+quick_arg=()
+[[ $quick -eq 0 ]] || quick_arg=(--quick)
+if [[ $windows -eq 0 ]]; then
+    edition_notes+=("Windows edition: left out (--no-windows).")
+elif ! "$root/platform/windows/build-qt.sh" --cached >/dev/null 2>&1; then
+    edition_notes+=("Windows edition: skipped, no static Qt for Windows is cached on this machine (platform/windows/build.sh builds it once).")
+else
+    edition Windows "$here/windows.sh" --rows --pairs "$pairs" --raw "$scratch/windows-raw.tsv" \
+        "${quick_arg[@]}"
+    # Its figures go to the same raw file, after its heading line.
+    tail -n +2 "$scratch/windows-raw.tsv" >>"$raw"
+fi
+if [[ $web -eq 0 ]]; then
+    edition_notes+=("Browser edition: left out (--no-web).")
+elif ! "$root/platform/web/build-qt.sh" --cached >/dev/null 2>&1; then
+    edition_notes+=("Browser edition: skipped, no Qt for the browser is cached on this machine (platform/web/build.sh builds it once).")
+else
+    web_build="${KLEVUNYA_WEB_BUILD:-$root/build-web}"
+    echo "building the browser edition (log: $scratch/web-build.log)" >&2
+    KLEVUNYA_WEB_BUILD="$web_build" "$root/platform/web/build.sh" >"$scratch/web-build.log" 2>&1 ||
+        fail "the browser build failed: $(tail -n 20 "$scratch/web-build.log")"
+    web_args=(--rows --raw "$scratch/web-raw.tsv" "${quick_arg[@]}")
+    [[ -z "$web_pairs" ]] || web_args+=(--pairs "$web_pairs")
+    edition browser /usr/bin/python3 "$here/web.py" "$web_build" "${web_args[@]}"
+    tail -n +2 "$scratch/web-raw.tsv" >>"$raw"
 fi
 
 # 6. The table.
@@ -431,11 +460,9 @@ row "idle CPU ashore, ${window_s} s" "≤ $idle_target × text floor" \
 row "CPU during a trip, ${window_s} s" "≤ $trip_target × text floor" \
     "$(shown "$trip_s") ($(calc "$(med "${game_trip[@]}")" 3) s / $(calc "$(med "${text_trip[@]}")" 3) s); bare floor: $(shown "$bare_trip_s") ($(calc "$(med "${floor_trip[@]}")" 3) s)" \
     "$(verdict_of "$trip_s" "$trip_target")"
-# Threads are judged against the bare floor: the text floor's stock labels hand the pictures
-# drawn under a clip of several rectangles to Qt's thread pool, which the game avoids.
-row "threads during a trip" "none beyond the bare floor's" \
-    "game: $(compact_names "$game_threads"); bare floor: $(compact_names "$floor_threads"); text floor: $(compact_names "$text_threads"); $bare_extra_threads of $pairs_done pairs with more than the bare floor$( [[ $bare_extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $extra_threads than the text floor" \
-    "$(holds "$bare_extra_threads == 0")"
+row "threads during a trip" "none beyond the text floor's" \
+    "game: $(compact_names "$game_threads"); text floor: $(compact_names "$text_threads"); bare floor: $(compact_names "$floor_threads"); $extra_threads of $pairs_done pairs with more than the text floor$( [[ $extra_threads -eq 0 ]] || echo " (first: $(compact_names "$first_extra"))"), $bare_extra_threads than the bare floor" \
+    "$(holds "$extra_threads == 0")"
 row "peak memory" "≤ text floor + $mem_target_mib MiB" \
     "+$(shown "$mem_s" 2) MiB ($(calc "$(med "${game_hwm[@]}") / 1024" 1) / $(calc "$(med "${text_hwm[@]}") / 1024" 1) MiB); bare floor: +$(shown "$bare_mem_s" 2) MiB ($(calc "$(med "${floor_hwm[@]}") / 1024" 1) MiB)" \
     "$(verdict_of "$mem_s" "$mem_target_mib")"
@@ -469,9 +496,10 @@ row "quantity text round trip, point" "≤ 1.5 × to_chars + from_chars" \
     "$point_ratio ($(calc "$point_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$point_ratio <= 1.5")"
 row "quantity text round trip, comma" "≤ 1.5 × to_chars + from_chars" \
     "$comma_ratio ($(calc "$comma_ns" 0) ns / $(calc "$std_ns" 0) ns)" "$(holds "$comma_ratio <= 1.5")"
-[[ -z "$windows_rows" ]] || echo "$windows_rows"
+for rows in "${edition_rows[@]}"; do [[ -z "$rows" ]] || echo "$rows"; done
 echo
-[[ -z "$windows_note" ]] || { echo "$windows_note"; echo; }
+for note in "${edition_notes[@]}"; do echo "$note"; done
+[[ ${#edition_notes[@]} -eq 0 ]] || echo
 echo "Paint events over all ticks of the first trip, by widget: $tick_painted"
 echo
 if [[ $quick -eq 1 ]]; then

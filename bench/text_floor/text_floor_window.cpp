@@ -7,10 +7,15 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPalette>
 #include <QRandomGenerator>
 #include <QResource>
 #include <QScreen>
+#include <QThread>
 #include <iterator>
 
 #include "artwork.h"
@@ -26,6 +31,7 @@ constexpr int ClientWidth = 672;
 constexpr int ClientHeight = 520;
 constexpr int ReefX = -48;
 constexpr int ReefY = -88;
+const char* const ReefFile = assets::ReefPicture.path;
 
 // The face of every text, the one the game embeds.
 constexpr const char* Face = "Liberation Sans";
@@ -107,6 +113,10 @@ constexpr Place Rules[] = {
     {672, 0, 1, 529}, {528, 152, 145, 1}, {528, 336, 145, 1}, {528, 376, 145, 1}, {528, 0, 1, 521},
 };
 
+// The cheat box, beyond the window's bottom edge as the game's is once it has opened.
+constexpr Place CheatBox{560, 528, 113, 21};
+constexpr const char* CheatBoxText = "cheat form";
+
 // The three fish pictures, and which one each fish shows, stretched to its place or not.
 const char* const FishFiles[] = {assets::YellowFishPicture.path, assets::RedFishPicture.path,
                                  assets::BlueGreenFishPicture.path};
@@ -123,6 +133,12 @@ constexpr FishPlan Fish[] = {
     {{24, 312, 188, 85}, 1, true},   {{288, 16, 168, 124}, 0, true},
 };
 
+// Decoded into an image and made a pixmap from it: loading a pixmap by file name would keep a
+// second copy in Qt's pixmap cache.
+QPixmap Decode(const char* path) {
+    return QPixmap::fromImage(QImage(QString::fromLatin1(path)));
+}
+
 // Read in place from the program's image: registering a face by its resource name would copy
 // it into memory, and again for every font engine that draws with it.
 void AddFace(const char* path) {
@@ -137,28 +153,60 @@ void AddFace(const char* path) {
 
 }  // namespace
 
+void FloorPicture::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        painter.drawPixmap(0, 0, pixmap_);
+    }
+}
+
+FloorReef::FloorReef(QWidget* parent) : FloorPicture(parent) {
+    resize(QImageReader(QString::fromLatin1(ReefFile)).size());
+#if QT_CONFIG(thread)
+    decoding_.reset(QThread::create([this] { decoded_.load(QString::fromLatin1(ReefFile)); }));
+    decoding_->start();
+#endif
+}
+
+FloorReef::~FloorReef() {
+    if (decoding_) {
+        decoding_->wait();
+    }
+}
+
+void FloorReef::paintEvent(QPaintEvent* event) {
+    if (!taken_) {
+        taken_ = true;
+        // A Qt without threads (the browser's) decodes it here.
+        if (decoding_) {
+            decoding_->wait();
+            decoding_.reset();
+        } else {
+            decoded_.load(QString::fromLatin1(ReefFile));
+        }
+        setPixmap(QPixmap::fromImage(std::move(decoded_)));
+    }
+    FloorPicture::paintEvent(event);
+}
+
 void TextFloorWindow::LoadFaces() {
     AddFace(assets::SansRegular);
     AddFace(assets::SansBold);
     QApplication::setFont(Font(DefaultPoints, false));
 }
 
-TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new QLabel(this)) {
+TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new FloorReef(this)) {
     setWindowTitle(QStringLiteral("text floor"));
     setGeometry(ClientX, ClientY, ClientWidth, ClientHeight);
-
-    const QPixmap reef(QString::fromLatin1(assets::ReefPicture.path));
-    reef_->setPixmap(reef);
-    reef_->setGeometry(ReefX, ReefY, reef.width(), reef.height());
+    reef_->move(ReefX, ReefY);
 
     // Created bottom up: the fish over the reef, the rules and labels over the fish, the buttons
     // on top.
     for (int i = 0; i < FishCount; ++i) {
         const FishPlan& plan = Fish[i];
-        auto* fish = new QLabel(this);
+        auto* fish = new FloorPicture(this);
         fish->setGeometry(plan.place.x, plan.place.y, plan.place.w, plan.place.h);
-        fish->setScaledContents(plan.stretched);
-        fish->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         fish->hide();
         fish_[i] = fish;
     }
@@ -188,6 +236,8 @@ TextFloorWindow::TextFloorWindow(QWidget* parent) : QWidget(parent), reef_(new Q
             wormCounter_ = label;
         }
     }
+    auto* cheatBox = new QLineEdit(QString::fromLatin1(CheatBoxText), this);
+    cheatBox->setGeometry(CheatBox.x, CheatBox.y, CheatBox.w, CheatBox.h);
     for (int i = static_cast<int>(std::size(Buttons)) - 1; i >= 0; --i) {
         const ButtonPlan& plan = Buttons[i];
         auto* button = new QPushButton(QString::fromUtf8(plan.text), this);
@@ -230,11 +280,18 @@ void TextFloorWindow::paintEvent(QPaintEvent*) {
 }
 
 void TextFloorWindow::LoadFish() {
-    for (int i = 0; i < 3; ++i) {
-        fishPictures_[i] = QPixmap(QString::fromLatin1(FishFiles[i]));
+    // Each picture decoded once, and scaled once for each fish that shows it stretched.
+    QPixmap pictures[std::size(FishFiles)];
+    for (std::size_t i = 0; i < std::size(FishFiles); ++i) {
+        pictures[i] = Decode(FishFiles[i]);
     }
     for (int i = 0; i < FishCount; ++i) {
-        fish_[i]->setPixmap(fishPictures_[Fish[i].picture]);
+        const FishPlan& plan = Fish[i];
+        const QPixmap& natural = pictures[plan.picture];
+        fish_[i]->setPixmap(plan.stretched ? natural.scaled(plan.place.w, plan.place.h,
+                                                            Qt::IgnoreAspectRatio,
+                                                            Qt::SmoothTransformation)
+                                           : natural);
     }
 }
 

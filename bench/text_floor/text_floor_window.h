@@ -4,17 +4,57 @@
 // its texts is measured against what Qt itself asks for drawing them.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
+#include <utility>
+
+class QThread;
 
 namespace floorwin {
 
-// The bare floor's window and timers, plus the game's labels and buttons with their texts,
-// faces and colours, and its ten fish. A click on "Пойти на рыбалку" starts a trip as the
+// A picture drawn at its top-left corner, one rectangle of the region to repaint at a time:
+// under a clip of several rectangles Qt's raster engine hands a pixmap to its thread pool,
+// which a program drawing a few small pictures has no need of.
+class FloorPicture : public QWidget {
+  public:
+    explicit FloorPicture(QWidget* parent) : QWidget(parent) {}
+
+    void setPixmap(QPixmap pixmap) {
+        pixmap_ = std::move(pixmap);
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPixmap pixmap_;
+};
+
+// The reef photograph, decoded on a thread of its own from construction and taken at the
+// first paint, so that the window's building and showing do not wait for it.
+class FloorReef : public FloorPicture {
+  public:
+    explicit FloorReef(QWidget* parent);
+    ~FloorReef() override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QImage decoded_;
+    std::unique_ptr<QThread> decoding_;
+    bool taken_ = false;
+};
+
+// The bare floor's window and timers, plus the game's labels, buttons and cheat box with their
+// texts, faces and colours, and its ten fish. A click on "Пойти на рыбалку" starts a trip as the
 // game's does: each 300 ms tick shows one fish drawn at random, hiding the one before, and
 // takes a worm, which the 10 ms refresh puts on the worm counter; it ends with the worms.
 class TextFloorWindow : public QWidget {
@@ -42,12 +82,11 @@ class TextFloorWindow : public QWidget {
 
     void LoadFish();
 
-    QLabel* reef_;
+    FloorReef* reef_;
     QLabel* wormCounter_ = nullptr;
     QPushButton* go_ = nullptr;
     QPushButton* leave_ = nullptr;
-    std::array<QLabel*, FishCount> fish_{};
-    std::array<QPixmap, 3> fishPictures_;
+    std::array<FloorPicture*, FishCount> fish_{};
     bool fishLoaded_ = false;
     bool fishing_ = false;
     int worms_ = 50;
