@@ -288,10 +288,10 @@ void TextFloorWindow::LoadFish() {
     for (int i = 0; i < FishCount; ++i) {
         const FishPlan& plan = Fish[i];
         const QPixmap& natural = pictures[plan.picture];
-        fish_[i]->setPixmap(plan.stretched ? natural.scaled(plan.place.w, plan.place.h,
-                                                            Qt::IgnoreAspectRatio,
-                                                            Qt::SmoothTransformation)
-                                           : natural);
+        fish_[i]->setPixmap(plan.stretched
+                                ? natural.scaled(plan.place.w, plan.place.h, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation)
+                                : natural);
     }
 }
 
