@@ -6,12 +6,15 @@
 # last): the text floor, the game's screen built from stock Qt widgets, which the targets
 # judge, and the bare floor, its pictures and timers without a text, reported beside it.
 #
-#   bench/windows.sh [--pairs N] [--raw FILE] [--rows]   20 pairs, about TIMING_FULL minutes
-#                                                        when the intervals resolve at once,
-#                                                        up to three times that when one
+#   bench/windows.sh [--pairs N] [--raw FILE] [--rows]   20 pairs, about eleven minutes on
+#                                                        15 cores when the intervals resolve
+#                                                        at once (a pair takes about 28 s),
+#                                                        up to about thirty when one
 #                                                        straddles its target
-#   bench/windows.sh --quick [--raw FILE] [--rows]       one short pair; checks nothing
-#                                                        about time, about TIMING_QUICK
+#   bench/windows.sh --quick [--raw FILE] [--rows]       one short pair, about 20 s (two
+#                                                        minutes the first time, making the
+#                                                        Wine prefixes); checks nothing about
+#                                                        time
 #
 # --rows prints the rows of the table only, for bench/run.sh to put into its own.
 #
@@ -23,12 +26,13 @@
 # Method, as in bench/run.sh: process pairs of three runs, the game and both floors at the same
 # time, each on an X server of its own, the order they start in turning from pair to pair.
 # Under Wine each run also has a Wine prefix and a Wine server of its own, started and booted
-# once, so that the server's work for one program is told apart from the others'. CPU is that
-# of the program's process and of its Wine server together, from /proc/<pid>/task/*/schedstat,
-# 10 s ashore and then 10 s from an xdotool click on Command1; the programs' own shares are
-# shown beside. The game's runs wait for the message box that ends the trip and the text
-# floor's, which ends its trip without one, see the pond change under the click, both proving
-# that the click started a trip. The table shows the median of the pairwise ratios with its
+# once, so that the server's work for one program is told apart from the others'; the three
+# places turn with the order. CPU is that of the program's process and of its Wine server
+# together, from /proc/<pid>/task/*/schedstat, 10 s ashore and then 10 s from an xdotool click
+# on Command1; the programs' own shares are shown beside. The game's runs wait for the message
+# box that ends the trip; the text floor's, whose trip ends without one, and the game's in a
+# quick run read the pond off the screen before and after the counts and want a fish to have
+# changed it: either proves that the click started a trip. The table shows the median of the pairwise ratios with its
 # distribution-free 95 % interval, the target holding when the upper end meets it; when an
 # interval straddles its target, another round of the configured number of pairs runs, up to
 # three rounds in all, and a figure still straddling then is "unresolved". Time keeping: when
