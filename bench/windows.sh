@@ -32,13 +32,13 @@
 # on Command1; the programs' own shares are shown beside. The game's runs wait for the message
 # box that ends the trip; the text floor's, whose trip ends without one, and the game's in a
 # quick run read the pond off the screen before and after the counts and want a fish to have
-# changed it: either proves that the click started a trip. The table shows the median of the pairwise ratios with its
-# distribution-free 95 % interval, the target holding when the upper end meets it; when an
-# interval straddles its target, another round of the configured number of pairs runs, up to
-# three rounds in all, and a figure still straddling then is "unresolved". Time keeping: when
-# the 51st tick after the click reaches Timer1 in bench_harness.exe, and when the box it ends
-# with shows, 3 runs. Every figure goes to the raw file (default
-# KLEVUNYA_WINDOWS_BUILD/bench-windows-raw.tsv).
+# changed it: either proves that the click started a trip. The table shows the median of the
+# pairwise ratios with its distribution-free 95 % interval, the target holding when the upper
+# end meets it; when an interval straddles its target, another round of the configured number
+# of pairs runs, up to three rounds in all, and a figure still straddling then is
+# "unresolved". Time keeping: when the 51st tick after the click reaches Timer1 in
+# bench_harness.exe, and when the box it ends with shows, 3 runs. Every figure goes to the raw
+# file (default KLEVUNYA_WINDOWS_BUILD/bench-windows-raw.tsv).
 #
 # Exit status: 0 when every target holds (always, with --quick), 3 when one does not, 4 when
 # none fails but one is unresolved, 1 when it could not measure, 2 on bad usage.
