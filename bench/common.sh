@@ -88,8 +88,12 @@ wait_trip_box() {
     return 1
 }
 
-# Which program of pair i goes first: the game in even pairs, the floor in odd ones.
-order_of() { ((${1} % 2)) && echo "floor game" || echo "game floor"; }
+# The order of the three runs of pair i: each of the game and the two floors goes first,
+# second and third in turn.
+order3_of() {
+    local all=(game text_floor floor) r=$(($1 % 3))
+    echo "${all[*]:r} ${all[*]:0:r}"
+}
 
 # The verdict on a figure whose target is an upper bound LIMIT, from its summary line: "yes"
 # when the whole interval meets the target, "no" when the median misses it (or the whole

@@ -132,12 +132,8 @@ else
         --benchmark_report_aggregates_only=true)
 fi
 
-# The programs of a pair, and the order of pair i: each goes first, second and third in turn.
+# The programs of a pair, which runs them in the order order3_of gives.
 declare -A program_of=([game]=$game [text_floor]=$text_floor [floor]=$floor)
-order3_of() {
-    local all=(game text_floor floor) r=$(($1 % 3))
-    echo "${all[*]:r} ${all[*]:0:r}"
-}
 
 mkdir -p "$(dirname "$raw")"
 printf 'section\tindex\torder\tprogram\tfigure\tvalue\n' >"$raw"

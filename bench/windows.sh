@@ -102,13 +102,8 @@ for program in "$game" "$text_floor" "$floor" "$harness" "$points"; do
     [[ -f "$program" ]] || fail "$program was not built"
 done
 
-# The programs of a pair, and the order of pair i: each goes first, second and third in turn,
-# as in bench/run.sh.
+# The programs of a pair, which runs them in the order order3_of gives.
 declare -A program_of=([game]=$game [text_floor]=$text_floor [floor]=$floor)
-order3_of() {
-    local all=(game text_floor floor) r=$(($1 % 3))
-    echo "${all[*]:r} ${all[*]:0:r}"
-}
 
 prefixes=("$build/bench-wine/1" "$build/bench-wine/2" "$build/bench-wine/3")
 servers=()
