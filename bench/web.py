@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The browser edition's page against the two floors' pages, built the same way by
