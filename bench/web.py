@@ -10,8 +10,8 @@ Usage: bench/web.py BUILD_WEB [--pairs N] [--seconds S] [--quick] [--rows] [--ra
 
   BUILD_WEB    the build folder (build-web/): the game from dist/web/, the floors from
                web/bench_text_floor/ and web/bench_floor/
-  --pairs N    pairs of each kind, 9 by default: about eight minutes when the intervals resolve
-               at once, up to three times that where one straddles its target
+  --pairs N    pairs of each kind, 9 by default: about six minutes when the intervals resolve
+               at once, about seventeen when both kinds take all three rounds
   --seconds S  the length of each CPU count, 10 by default
   --quick      one short pair of each kind, no warm-up, and no verdicts
   --rows       only the rows of the table, for bench/run.sh to put into its own
@@ -308,8 +308,10 @@ def process_run(folder, seconds, settle, layout, check_trip, together):
         c0 = page.cpu()
         time.sleep(seconds)
         c1 = page.cpu()
+        # Every page is shot, whether it is checked or not, so that what the shot leaves for
+        # Chromium to do weighs on all three counts alike.
         worms = layout["Label7"][:4]
-        before = page.region(worms) if check_trip else None
+        before = page.region(worms)
         together.wait()
         page.click(*layout["Command1"][4:6])
         c2 = page.cpu()
