@@ -37,6 +37,17 @@ WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -k 2>/dev/null || tru
 WINEPREFIX="$KLEVUNYA_WINEPREFIX" /usr/lib/wine/wineserver -p
 "$here/wine-run.sh" cmd /c exit >/dev/null 2>&1 </dev/null ||
     { echo "Wine does not start programs in $KLEVUNYA_WINEPREFIX" >&2; exit 1; }
+# Wine's desktop, held up for every test by a program of the suite's own, so that no test's
+# program starts it (platform/windows/tests/desktop_keeper.cpp). Stopping the server ends both.
+"$here/wine-run.sh" "$build/windows_desktop_keeper.exe" >"$work/desktop.log" 2>&1 </dev/null &
+keeper=$!
+for _ in $(seq 300); do
+    grep -q '^ready' "$work/desktop.log" && break
+    kill -0 "$keeper" 2>/dev/null || break
+    sleep 0.1
+done
+grep -q '^ready' "$work/desktop.log" ||
+    { echo "Wine's desktop did not start: $(cat "$work/desktop.log")" >&2; exit 1; }
 
 if [[ "${1:-}" == "--screenshots" ]]; then
     bash "$here/tests/smoke.sh" "$build/dist/klevunya.exe" "$here/wine-run.sh" \
