@@ -138,9 +138,12 @@ install() {
 }
 
 # Whether an uninstaller launched from its folder is still at work: it hands over at once to
-# a copy of itself (Un.exe) that runs from the temporary folder.
+# a copy of itself (Un.exe) that runs from the temporary folder. Wine gives each program's
+# process its Windows command line, and the process table answers at once; Wine's own process
+# list took a program of its own to ask, which on a busy machine could fail, and its failure
+# read as "done".
 uninstaller_running() {
-    "$wine_run" wmic process get name 2>/dev/null | tr -d '\r' | grep -qix 'Un\.exe *'
+    pgrep -f '[\\/]Un\.exe( |$)' >/dev/null
 }
 wait_for_uninstaller() {
     local _
