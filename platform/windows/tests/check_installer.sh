@@ -423,6 +423,8 @@ case_uninstall_running() {
     # Asked before any page shows.
     box=$(wait_windows "$caption" 1)
     expect_box "$box"
+    # The copy that asks is surely at work: the wait for uninstallers must see it.
+    uninstaller_running || fail "the uninstaller asks, and is not seen at work"
     press "$box" Escape
     wait_for_uninstaller
     expect_unchanged "$default_dir" "refusing to close the game"
