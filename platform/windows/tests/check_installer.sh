@@ -139,9 +139,8 @@ install() {
 
 # Whether an uninstaller launched from its folder is still at work: it hands over at once to
 # a copy of itself (Un.exe) that runs from the temporary folder. Wine gives each program's
-# process its Windows command line, and the process table answers at once; Wine's own process
-# list took a program of its own to ask, which on a busy machine could fail, and its failure
-# read as "done".
+# process its Windows command line, so the process table shows it at once and in plain text;
+# wmic, Wine's own list, writes UTF-16 into a pipe, and takes a program of its own to ask.
 uninstaller_running() {
     pgrep -f '[\\/]Un\.exe( |$)' >/dev/null
 }
