@@ -19,5 +19,4 @@ int main() {
     std::puts("ready");
     std::fflush(stdout);
     Sleep(INFINITE);
-    return 0;
 }
