@@ -29,52 +29,66 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 set(KLEVUNYA_WEB_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(${CMAKE_CURRENT_LIST_DIR}/../ThirdParty.cmake)
 
+# The tab's icons: the 16-pixel drawing, or the 32-pixel one on a double-density screen.
+set(KLEVUNYA_PAGE_ICONS fish-icon-16.png fish-icon-32.png fish-icon.png fish-icon@2x.png)
+# The installed app's: a phone's home screen and the browser's app list.
+set(KLEVUNYA_APP_ICONS fish-icon-192.png fish-icon-512.png)
+
 # Makes `target` a page of its own in ${PROJECT_BINARY_DIR}/web/<target>/: index.html titled
-# `title`, the program's script and wasm, Qt's loader and the icons.
+# `title`, with `head` (more of the page's head) if given, the page's script, the program's
+# script and wasm, and the icons.
 function(klevunya_web_page target title)
     set(dir ${PROJECT_BINARY_DIR}/web/${target})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${dir})
     # A static Qt links its image-format plugins by default; the pictures are PNG, which Qt
     # reads without a plugin.
     qt_import_plugins(${target} EXCLUDE_BY_TYPE imageformats)
-    # What Qt's loader and plugin call in the program's runtime.
+    # What the page and Qt's plugin call in the program's runtime.
     target_link_options(${target} PRIVATE
         "SHELL:-s EXPORTED_RUNTIME_METHODS=UTF16ToString,stringToUTF16")
     set(KLEVUNYA_PAGE_TITLE "${title}")
     set(KLEVUNYA_PAGE_MODULE "${target}")
+    set(KLEVUNYA_PAGE_HEAD "${ARGN}")
     configure_file(${KLEVUNYA_WEB_DIR}/index.html.in ${dir}/index.html @ONLY)
-    configure_file(${QT6_INSTALL_PREFIX}/plugins/platforms/qtloader.js ${dir}/qtloader.js COPYONLY)
-    # The tab shows the 16-pixel drawing, or the 32-pixel one on a double-density screen.
-    foreach(icon fish-icon-16.png fish-icon-32.png fish-icon.png fish-icon@2x.png)
+    configure_file(${KLEVUNYA_WEB_DIR}/page.js ${dir}/page.js COPYONLY)
+    foreach(icon ${KLEVUNYA_PAGE_ICONS})
         configure_file(${PROJECT_SOURCE_DIR}/assets/${icon} ${dir}/${icon} COPYONLY)
     endforeach()
 endfunction()
 
-# The game's page, and ${PROJECT_BINARY_DIR}/dist/web/: the page with everything it loads, the
-# game's licence (LICENSE.txt) and the notices of the other people's software in it with
-# their licence texts (THIRD-PARTY-NOTICES.txt, from platform/third-party.txt), for any web
-# server to serve as static files.
+# The game's page, installable as an app, and ${PROJECT_BINARY_DIR}/dist/web/: the page with
+# everything it loads, the service worker that keeps it for offline play, the game's licence
+# (LICENSE.txt) and the notices of the other people's software in it with their licence texts
+# (THIRD-PARTY-NOTICES.txt, from platform/third-party.txt), for any web server to serve as
+# static files.
 function(klevunya_web_edition target)
     # The boxes wait for their answer without a nested event loop, which the browser's event
     # loop cannot run without Asyncify (6 MB more, and two boxes at once hang it).
     target_compile_definitions(klevunya_window PUBLIC KLEVUNYA_BOXES_WITHOUT_NESTED_LOOP)
-    klevunya_web_page(${target} "Клевуня")
+    klevunya_web_page(${target} "Клевуня"
+        "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n<link rel=\"apple-touch-icon\" href=\"fish-icon-192.png\">")
 
     set(page ${PROJECT_BINARY_DIR}/web/${target})
+    configure_file(${KLEVUNYA_WEB_DIR}/manifest.webmanifest ${page}/manifest.webmanifest COPYONLY)
+    foreach(icon ${KLEVUNYA_APP_ICONS})
+        configure_file(${PROJECT_SOURCE_DIR}/assets/${icon} ${page}/${icon} COPYONLY)
+    endforeach()
     set(dist ${PROJECT_BINARY_DIR}/dist/web)
     set(notices ${PROJECT_BINARY_DIR}/web/THIRD-PARTY-NOTICES.txt)
     klevunya_third_party_notices(web ${KLEVUNYA_WEB_DIR}/notices-intro.txt ${notices})
     set(game_licence ${PROJECT_SOURCE_DIR}/LICENSES/GPL-3.0-or-later.txt)
-    add_custom_command(OUTPUT ${dist}/index.html
-        COMMAND ${CMAKE_COMMAND} -E rm -rf ${dist}
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
-        COMMAND ${CMAKE_COMMAND} -E copy ${page}/index.html ${page}/qtloader.js
-            ${page}/fish-icon-16.png ${page}/fish-icon-32.png ${page}/fish-icon.png
-            ${page}/fish-icon@2x.png
-            $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm
-            ${notices} ${dist}/
-        COMMAND ${CMAKE_COMMAND} -E copy ${game_licence} ${dist}/LICENSE.txt
-        DEPENDS ${target} ${notices} ${game_licence}
+    set(files ${page}/page.js ${page}/manifest.webmanifest ${notices})
+    foreach(icon ${KLEVUNYA_PAGE_ICONS} ${KLEVUNYA_APP_ICONS})
+        list(APPEND files ${page}/${icon})
+    endforeach()
+    # The program's two files come with its target.
+    set(program $<TARGET_FILE:${target}> $<TARGET_FILE_DIR:${target}>/${target}.wasm)
+    add_custom_command(OUTPUT ${dist}/index.html ${dist}/sw.js
+        COMMAND ${KLEVUNYA_PYTHON} ${KLEVUNYA_WEB_DIR}/assemble.py ${dist} ${page}/index.html
+            ${KLEVUNYA_WEB_DIR}/sw.js ${program} ${files} --as LICENSE.txt=${game_licence}
+            --module ${target}
+        DEPENDS ${target} ${files} ${page}/index.html ${game_licence}
+            ${KLEVUNYA_WEB_DIR}/assemble.py ${KLEVUNYA_WEB_DIR}/sw.js
         COMMENT "Assembling the browser edition in ${dist}")
     add_custom_target(web_dist ALL DEPENDS ${dist}/index.html)
     set(KLEVUNYA_WEB_DIST ${dist} PARENT_SCOPE)

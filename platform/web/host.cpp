@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page around the game in the browser: the canvas that the browser's Qt draws into is
-// the window's client area, sized as the window opens; the page shows its caption above it.
+// the window's client area, fitted to the page as the window opens; the page shows its
+// caption above it.
 #include "host.h"
 
 #include <emscripten/val.h>
@@ -35,15 +36,14 @@ void ShowCaption(const QString& caption) {
 }  // namespace
 
 void HostWindow(QWidget& window) {
-    // Each screen of the browser's Qt is a canvas, named by its id; the window covers it, and
-    // the canvas fills the frame the player can widen by its handle.
+    // Each screen of the browser's Qt is a canvas, named by its id. The page sizes it to the
+    // window, at the scale that fits the browser's viewport (page.js); the window covers it.
     const val document = val::global("document");
     const std::string canvasId = QGuiApplication::primaryScreen()->name().toStdString();
     const val canvas = document.call<val>("getElementById", canvasId);
-    if (!canvas.isNull()) {
-        val style = canvas["parentElement"]["style"];
-        style.set("width", std::to_string(window.width()) + "px");
-        style.set("height", std::to_string(window.height()) + "px");
+    const val page = val::global("klevunyaPage");
+    if (!canvas.isNull() && !page.isUndefined()) {
+        page.call<void>("fit", window.width(), window.height());
         // The screen takes the canvas's new size now, so the window opens at it.
         val::module_property("qtResizeContainerElement")(canvas);
     }

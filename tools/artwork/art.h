@@ -15,6 +15,9 @@ namespace art {
 // The large fish icon, for the Windows program and the Linux desktop menus; not embedded.
 inline constexpr const char* LargeFishIconFile = "fish-icon-256.png";
 inline constexpr int LargeFishIconSize = 256;
+// The same at the sizes a web app's manifest offers for a phone's home screen and app lists,
+// each written as fish-icon-SIZE.png; not embedded.
+inline constexpr int AppFishIconSizes[] = {192, 512};
 
 // Bright yellow deep-bodied reef fish facing right, on transparency (premultiplied ARGB).
 QImage YellowFish(int scale);

@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     }
     const QImage large = art::FishIconSmooth(art::LargeFishIconSize);
     art::SavePng(art::StraightAlpha(large), dir + art::LargeFishIconFile);
+    for (const int size : art::AppFishIconSizes) {
+        art::SavePng(art::StraightAlpha(art::FishIconSmooth(size)),
+                     dir + QStringLiteral("fish-icon-%1.png").arg(size));
+    }
     art::SaveWindowsIcon(dir);
     art::SaveInstallerArt(dir);
 
