@@ -36,7 +36,7 @@ MARKS = {
         "web": {"strings": ["QWidget::setTabOrder: 'first' and 'second' must be in the same"]},
     },
     "qt-entrypoint": {"windows": {"symbols": [r"^WinMain$"]}},
-    "qt-wasm": {"web": {"strings": ["QWasmCompositor", "function QtLoader("]}},
+    "qt-wasm": {"web": {"strings": ["QWasmCompositor", "qtResizeContainerElement"]}},
     "zlib": {
         "windows": {"strings": ["incorrect header check", "invalid distance too far back"],
                     "symbols": [r"^z_inflate", r"^z_deflate"]},
