@@ -362,10 +362,13 @@ void GameWindow::showMessage(std::string_view text) {
     // and the timers tick on behind it as above.
     box->setWindowModality(Qt::ApplicationModal);
     connect(box.get(), &QDialog::finished, box.get(), &QObject::deleteLater);
-    // The box beneath, if any, is the one to answer next, as when a nested loop returns to it.
-    connect(box.get(), &QDialog::finished, this, [] {
+    // The box beneath, if any, is the one to answer next, as when a nested loop returns to it;
+    // else the game takes the keys again, which the browser's Qt leaves undone.
+    connect(box.get(), &QDialog::finished, this, [this] {
         if (QWidget* next = QApplication::activeModalWidget()) {
             next->activateWindow();
+        } else {
+            activateWindow();
         }
     });
     box->show();
