@@ -99,6 +99,10 @@ PictureWidget::PictureWidget(const assets::Picture& picture, QSize size, bool st
 }
 
 const QPixmap& PictureWidget::pixmap() const {
+    // A window moved to a screen of another density, or a page shown at another scale.
+    if (loaded_ && PathFor(*picture_, devicePixelRatioF()) != PathFor(*picture_, loadedRatio_)) {
+        loaded_ = false;
+    }
     if (!loaded_) {
         loadLook();
     }
@@ -129,6 +133,7 @@ void PictureWidget::loadLook() const {
                                ? (*same)->pixmap_
                                : FitPicture(natural, picture->size_, picture->stretched_, ratio);
         picture->loaded_ = true;
+        picture->loadedRatio_ = ratio;
     }
 }
 

@@ -26,7 +26,8 @@ class PictureWidget : public QWidget {
     // (figures in bench/paint_bench and docs/DEVELOPING.md).
     PictureWidget(const assets::Picture& picture, QSize size, bool stretched, QWidget* parent);
 
-    // The picture as drawn on this widget's screen, loaded on the first call.
+    // The picture as drawn on this widget's screen, loaded on the first call and again when
+    // the screen's pixel ratio comes to call for the other size of the art.
     const QPixmap& pixmap() const;
     // Whether the picture has been loaded.
     bool loaded() const { return loaded_; }
@@ -58,6 +59,8 @@ class PictureWidget : public QWidget {
     bool stretched_;
     mutable QPixmap pixmap_;
     mutable bool loaded_ = false;
+    // The pixel ratio the picture was loaded for.
+    mutable qreal loadedRatio_ = 1.0;
     bool painted_ = false;
     bool pressed_ = false;
     bool pressable_ = true;

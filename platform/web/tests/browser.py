@@ -1,20 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A page of the browser edition served on 127.0.0.1 and opened in Debian's headless Chromium
-through Selenium, for the smoke test and the benchmark."""
+through Selenium, for the smoke test and the benchmark; engines.py drives the other engines."""
 import contextlib
 import functools
 import http.server
-import os
 import pathlib
 import shutil
 import subprocess
 import tempfile
 import threading
-import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from engines import chromium_driver, find_chromium, wait_for  # noqa: F401
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -39,35 +36,12 @@ def serve(folder):
         server.server_close()
 
 
-def find_chromium():
-    """Chromium from the KLEVUNYA_CHROMIUM setting, else the first on PATH."""
-    for candidate in (os.environ.get("KLEVUNYA_CHROMIUM"), shutil.which("chromium")):
-        if candidate:
-            return candidate
-    raise SystemExit("No chromium found: install Debian's chromium, or set KLEVUNYA_CHROMIUM")
-
-
 @contextlib.contextmanager
 def chromium(scale=1, width=1000, height=800):
     """A headless Chromium at device pixel ratio `scale`, cut off from the network beyond."""
     profile = tempfile.mkdtemp(prefix="klevunya-chromium-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = find_chromium()
-    for flag in ("--headless=new", "--no-first-run", "--disable-background-networking",
-                 "--disable-component-update", "--disable-sync", "--disable-quic",
-                 "--disable-default-apps", "--disable-extensions", "--mute-audio",
-                 # WebGL, which Qt draws with, on the CPU.
-                 "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-                 f"--force-device-scale-factor={scale}", f"--window-size={width},{height}",
-                 f"--user-data-dir={profile}"):
-        options.add_argument(flag)
-    # Chromium refuses to start as root with its sandbox; players are not root.
-    if os.geteuid() == 0:
-        options.add_argument("--no-sandbox")
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver_path = os.environ.get("KLEVUNYA_CHROMEDRIVER") or shutil.which("chromedriver")
-    service = Service(executable_path=driver_path) if driver_path else Service()
-    driver = webdriver.Chrome(options=options, service=service)
+    driver = chromium_driver(profile, [f"--force-device-scale-factor={scale}",
+                                       f"--window-size={width},{height}"])
     try:
         yield driver
     finally:
@@ -75,21 +49,11 @@ def chromium(scale=1, width=1000, height=800):
         shutil.rmtree(profile, ignore_errors=True)
 
 
-def wait_for(condition, timeout, what):
-    """Polls `condition` until it is true or `timeout` seconds have passed."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError(f"timed out after {timeout} s waiting for {what}")
-        time.sleep(0.05)
-
-
 def wait_running(driver, timeout=60):
-    """Waits until Qt's loader reports the program running."""
-    wait_for(lambda: driver.execute_script(
+    """Waits until Qt's loader reports the program running, in a Selenium driver or in a
+    browser of engines.open."""
+    run = driver.script if hasattr(driver, "script") else driver.execute_script
+    wait_for(lambda: run(
         "return window.klevunyaLoader && window.klevunyaLoader.status") == "Running",
         timeout, "the program to run")
 

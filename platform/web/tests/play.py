@@ -280,7 +280,27 @@ def check_small_page(page, width, height, press):
     browser.wait_for(lambda: differs(worms, page.region("Label7")), 5,
                      "a press on «Пойти на рыбалку» to start a trip")
     catch(page, press, 20)
+    # Quick taps are clicks: no double-tap zoom came of them.
+    zoom = page.engine.script("return window.visualViewport ? visualViewport.scale : 1;")
+    assert zoom == 1, f"the page zoomed to {zoom} under quick presses"
     return shown
+
+
+class Presses:
+    """Presses by finger where the engine can, else by mouse; `how` says which it was."""
+
+    def __init__(self, engine):
+        self.engine, self.how = engine, "by touch"
+
+    def __call__(self, points):
+        if self.how == "by touch":
+            try:
+                for point in points:
+                    self.engine.tap(*point)
+                return
+            except engines.NotSupported:
+                self.how = "by mouse: the engine's driver has no touch"
+        self.engine.mouse_clicks(points)
 
 
 def check_offline(engine, page, server):
@@ -292,7 +312,9 @@ def check_offline(engine, page, server):
         engine.set_offline(True)
         cut = "the browser's offline mode and the server stopped"
     except engines.NotSupported:
-        cut = "the server stopped"
+        # WebKitWebDriver has no offline mode: its requests fail at the session's proxy.
+        engine.block_network(True)
+        cut = "every request refused at the browser's proxy and the server stopped"
     server.stop()
     engine.script("location.reload();")
     time.sleep(0.5)
@@ -304,11 +326,27 @@ def check_offline(engine, page, server):
     return cut
 
 
-def check_console(engine):
-    allowed = ALLOWED_MESSAGES.get(engine.name, set())
+def check_console(engine, offline_url=None):
+    """No error in the console, but the engine's known ones and, once the network is cut
+    (`offline_url`), the browser's own failed look for a newer service worker."""
+    allowed = set(ALLOWED_MESSAGES.get(engine.name, set()))
+    if offline_url:
+        allowed.add(f"Failed to load resource: the network is cut: {offline_url}sw.js")
     bad = [(level, text) for level, text in engine.console()
            if level in ("error", "pageerror", "exception") and text not in allowed]
     assert not bad, f"errors in the console: {bad}"
+
+
+@contextlib.contextmanager
+def failures(engine, page):
+    """On a failure, the page as it was and what the console said."""
+    try:
+        yield
+    except Exception:
+        page.save("failed", engine.screenshot())
+        for level, text in engine.console():
+            print(f"console: {level}: {text}", file=sys.stderr)
+        raise
 
 
 def run(name, args, rows, references, shots):
@@ -332,7 +370,7 @@ def run(name, args, rows, references, shots):
                 "const r = document.getElementById('screen').getBoundingClientRect();"
                 "return [r.left, r.top, r.width, r.height];")
             page.wait_running()
-            try:
+            with failures(engine, page):
                 opening = step("opening view and pixels at 1x",
                                lambda: check_opening(page, references[1], loading))
                 step("cursor over the reef", lambda: check_cursor(page))
@@ -345,12 +383,7 @@ def run(name, args, rows, references, shots):
                     *check_small_page_resized(engine, page, 800, 470)))
                 step("offline start after a first visit",
                      lambda: check_offline(engine, page, server))
-                step("no error in the console", lambda: check_console(engine))
-            except Exception:
-                page.save("failed", engine.screenshot())
-                for level, text in engine.console():
-                    print(f"console: {level}: {text}", file=sys.stderr)
-                raise
+                step("no error in the console", lambda: check_console(engine, server.url))
 
         server = stack.enter_context(served(args.dist))
         with engines.open(name, 1000, 800, 2, display=display) as engine:
@@ -363,14 +396,58 @@ def run(name, args, rows, references, shots):
                 keep(page, "opening@2x", page.wait_first_frame()), references[2],
                 "the opening frame at 2x", off_by_one=64))
 
-        with engines.open(name, 360, 640, 2, touch=True, display=display) as engine:
+        with phone(name, display) as engine:
             page = Page(engine, rows, shots)
             engine.get(server.url)
             page.wait_running()
-            step("360 × 640 by touch", lambda: "game {:g}×{:g} at {:g}".format(
-                *check_small_page(page, 360, 640, lambda points: [engine.tap(*p) for p in points])))
-            step("no error in the console at 360 × 640", lambda: check_console(engine))
+            press = Presses(engine)
+            with failures(engine, page):
+                step("360 × 640", lambda: "game {:g}×{:g} at {:g}, ".format(
+                    *check_small_page(page, 360, 640, press)) + press.how)
+                step("turned to 640 × 360", lambda: "game {:g}×{:g} at {:g}".format(
+                    *check_turned(engine, page, 640, 360)))
+                step("no error in the console at 360 × 640", lambda: check_console(engine))
     return done
+
+
+@contextlib.contextmanager
+def phone(name, display):
+    """The engine at 360 × 640 and twice the pixels, with a touch screen where it can have one."""
+    with contextlib.ExitStack() as stack:
+        try:
+            engine = stack.enter_context(
+                engines.open(name, 360, 640, 2, touch=True, display=display))
+        except engines.NotSupported:
+            engine = stack.enter_context(engines.open(name, 360, 640, 2, display=display))
+        yield engine
+
+
+def device_region(page, image, x, y, w, h):
+    """The rectangle of units (x, y, w, h) of a canvas grab, in its device pixels."""
+    _, _, _, _, scale, ratio = page.box()
+    return image.crop(tuple(round(v * scale * ratio) for v in (x, y, x + w, y + h)))
+
+
+def check_turned(engine, page, width, height):
+    """The game follows a phone's turn to landscape, drawn afresh at the new scale: the
+    same pixels as a page opened at that size."""
+    before = page.box()
+    engine.set_viewport(width, height)
+    browser.wait_for(lambda: page.box()[:4] != before[:4], 5, "the game to follow the turn")
+    shown = check_fits(page, width, height)
+    turned = page.wait_first_frame()
+    engine.script("location.reload();")
+    time.sleep(0.5)
+    page.wait_running()
+    opened = page.wait_first_frame()
+    # The reef's left edge, where no fish ever shows, and the budget's caption.
+    for name, rect in (("the reef", (0, 0, 16, 520)), ("Label11", page.rows["Label11"][:4])):
+        a, b = device_region(page, turned, *rect), device_region(page, opened, *rect)
+        if differs(a, b):
+            page.save("turned", turned)
+            page.save("turned-opened", opened)
+            raise AssertionError(f"after the turn {name} is not drawn as on a page opened so")
+    return shown
 
 
 def check_small_page_resized(engine, page, width, height):
