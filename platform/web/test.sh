@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the browser edition (build.sh) and runs its tests: the rules' tests under node, and the
-# page played in headless Chromium. With --screenshots it also saves the page's shots into docs/.
+# page played in Chromium, Firefox ESR and WebKitGTK. With --screenshots it saves the README's
+# shots of the page into docs/ instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 here="$root/platform/web"
@@ -20,8 +21,14 @@ if [[ "${1:-}" == "--screenshots" ]]; then
         "$build/tools/layout/klevunya_layout_points.js" \
         "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")" \
         "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" --shots "$shots"
+    /usr/bin/python3 "$here/tests/play.py" chromium "$build/dist/web" \
+        "$build/tools/layout/klevunya_layout_points.js" \
+        "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")" \
+        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$root/docs" \
+        --shots "$shots"
     cp "$shots/page.png" "$root/docs/screenshot-web.png"
     cp "$shots/page@2x.png" "$root/docs/screenshot-web@2x.png"
+    cp "$shots/chromium-page-360x640.png" "$root/docs/screenshot-web-phone.png"
     echo "Browser shots written to docs/"
     exit 0
 fi

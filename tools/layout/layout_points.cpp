@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the place of every button, label and fish picture of the layout tables, one row a
-// line, so that scripts click controls by name: "NAME X Y W H CX CY", in client pixels, where
+// Prints the place of every button, label, fish picture and the text box of the layout
+// tables, one row a line, so that scripts click controls by name: "NAME X Y W H CX CY", in client pixels, where
 // CX CY is the centre of the rectangle (rounded down).
 #include <cstdio>
 #include <string>
@@ -27,5 +27,6 @@ int main() {
     for (const window::PictureRow& row : window::FishPictures) {
         Print(row.name, row.geometry);
     }
+    Print(window::TextBox.name, window::TextBox.geometry);
     return 0;
 }

@@ -14,7 +14,10 @@ import base64
 import contextlib
 import io
 import pathlib
+import re
+import shutil
 import sys
+import tempfile
 import time
 
 from PIL import Image, ImageChops
@@ -388,7 +391,13 @@ def run(name, args, rows, references, shots):
         server = stack.enter_context(served(args.dist))
         with engines.open(name, 1000, 800, 2, display=display) as engine:
             page = Page(engine, rows, shots)
-            engine.get(server.url)
+            step("opened from disk", lambda: check_from_disk(engine, args.dist))
+            if name == "chromium":
+                step("progress on a slow line", lambda: check_loading(engine, page, server.url))
+                step("installable", lambda: check_installable(engine))
+                step("no WebGL", lambda: check_no_webgl(server.url))
+            else:
+                engine.get(server.url)
             page.wait_running()
             # Qt's raster engine blends text with its portable code here and with SSE2 on the
             # desktop: at 2x a few dozen pixels of the captions come out one step apart.
@@ -407,6 +416,16 @@ def run(name, args, rows, references, shots):
                 step("turned to 640 × 360", lambda: "game {:g}×{:g} at {:g}".format(
                     *check_turned(engine, page, 640, 360)))
                 step("no error in the console at 360 × 640", lambda: check_console(engine))
+
+        if name == "chromium":
+            with engines.open(name, 360, 640, 2, touch=True) as engine:
+                engine.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", ANDROID)
+                page = Page(engine, rows, shots)
+                engine.get(server.url)
+                page.wait_running()
+                with failures(engine, page):
+                    step("cheat code on an Android phone's keyboard",
+                         lambda: check_phone_keyboard(engine, page, args.cheat_code))
     return done
 
 
@@ -426,6 +445,105 @@ def device_region(page, image, x, y, w, h):
     """The rectangle of units (x, y, w, h) of a canvas grab, in its device pixels."""
     _, _, _, _, scale, ratio = page.box()
     return image.crop(tuple(round(v * scale * ratio) for v in (x, y, x + w, y + h)))
+
+
+def status(engine):
+    return engine.script("return document.getElementById('status').hidden ? null :"
+                         " document.getElementById('status-text').textContent;")
+
+
+def check_from_disk(engine, dist):
+    """Opened from disk, the page says so and how to serve it, and loads nothing."""
+    engine.get((dist / "index.html").resolve().as_uri())
+    text = browser.wait_for(lambda: status(engine) if engine.script(
+        "return window.klevunyaLoader.status;") == "Error" else None, 10, "the page's refusal")
+    assert "прямо с диска" in text and "python3 -m http.server" in text, text
+
+
+def check_loading(engine, page, url):
+    """On a slow line the placeholder, in the game's place, counts the download up."""
+    cdp = engine.driver.execute_cdp_cmd
+    cdp("Network.enable", {})
+    cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 20,
+                                             "downloadThroughput": 4_000_000,
+                                             "uploadThroughput": -1})
+    engine.get(url)
+    seen = set()
+    deadline = time.monotonic() + 30
+    while page.loader() != "Running" and time.monotonic() < deadline:
+        text = status(engine) or ""
+        if text.startswith("Загрузка игры: "):
+            seen.add(text)
+        time.sleep(0.05)
+    cdp("Network.emulateNetworkConditions", {"offline": False, "latency": 0,
+                                             "downloadThroughput": -1, "uploadThroughput": -1})
+    pattern = re.compile(r"Загрузка игры: \d+,\d из (\d+,\d) МБ \((\d+) %\)")
+    parts = sorted(int(m.group(2)) for m in map(pattern.fullmatch, seen) if m)
+    assert len(parts) >= 3 and parts[0] < 50 < parts[-1], f"the progress read {sorted(seen)}"
+    return f"{len(seen)} steps, {parts[0]} % to {parts[-1]} %"
+
+
+def check_no_webgl(dist_url):
+    """A browser without WebGL is told so, in Russian, before anything is downloaded."""
+    profile = tempfile.mkdtemp(prefix="klevunya-chromium-")
+    driver = engines.chromium_driver(profile, ["--disable-webgl", "--disable-3d-apis"])
+    try:
+        driver.get(dist_url)
+        text = browser.wait_for(lambda: driver.execute_script(
+            "return window.klevunyaLoader.status === 'Error' &&"
+            " document.getElementById('status-text').textContent;"), 10, "the refusal")
+        assert "WebGL" in text, text
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
+
+
+def check_installable(engine):
+    errors = engine.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
+    assert not errors.get("installabilityErrors"), errors
+
+
+ANDROID = {"userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
+                        "(KHTML, like Gecko) Chrome/156.0.0.0 Mobile Safari/537.36",
+           "platform": "Linux armv8l"}
+
+
+def check_phone_keyboard(engine, page, code):
+    """On an Android phone (Chromium posing as one): the handle dragged by a finger brings the
+    cheat box into view, a tap on it opens the on-screen keyboard, which Qt takes from an
+    input element of its own, and the code typed there pays."""
+    cdp = engine.driver.execute_cdp_cmd
+    _, _, width, height, scale, _ = page.box()
+    grip = engine.script(
+        "const r = document.getElementById('grip').getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];")
+    cdp("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [
+        {"x": grip[0], "y": grip[1]}]})
+    for step in range(1, 11):
+        cdp("Input.dispatchTouchEvent", {"type": "touchMove", "touchPoints": [
+            {"x": grip[0], "y": grip[1] + step * 4}]})
+    cdp("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+    taller = browser.wait_for(lambda: (lambda b: b if b[3] > height + 20 else None)(page.box()),
+                              5, "the handle to heighten the game")
+    assert taller[2] == width, f"a drag down widened the game: {width} → {taller[2]}"
+    page.wait_first_frame()
+    for _ in range(2):  # the first tap gives it the focus, the second opens the keyboard
+        engine.tap(*page.at("Text1"))
+        time.sleep(0.3)
+    browser.wait_for(lambda: engine.script(
+        "return document.activeElement && document.activeElement.tagName;") == "INPUT", 5,
+        "the on-screen keyboard's input to take the focus")
+    # As a phone's keyboard sends them: its own keys as key events, "cheat form" deleted from
+    # its end, then the code a letter an input event.
+    for key, code_name, number in [("End", "End", 35)] + [("Backspace", "Backspace", 8)] * 12:
+        for kind in ("rawKeyDown", "keyUp"):
+            cdp("Input.dispatchKeyEvent", {"type": kind, "key": key, "code": code_name,
+                                           "windowsVirtualKeyCode": number})
+    for letter in code:
+        cdp("Input.insertText", {"text": letter})
+    browser.wait_for(lambda: page.caption()[1].startswith("!!!Читер!!!"), 10,
+                     "the code typed on the on-screen keyboard to pay")
+    return f"game heightened to {taller[3] / scale:g} units by the handle"
 
 
 def check_turned(engine, page, width, height):
