@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Klevunya developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the browser edition's self-contained folder: copies the page's files into it, tells
-the page the program's size (for its progress), and writes the service worker that keeps this
-version, every file with its SHA-256, for offline play.
+the page the program's size (for its progress) and its version, and writes the service worker
+that keeps this version, every file with its SHA-256, for offline play.
 
 Usage: assemble.py OUT_DIR PAGE SERVICE_WORKER FILE... [--as NAME=FILE]...
 PAGE is the page's index.html, SERVICE_WORKER the template (platform/web/sw.js); each FILE is
@@ -19,31 +19,46 @@ import sys
 PROGRAM_SUFFIXES = (".js", ".wasm")
 
 
-def fill_page(page, module, program_bytes):
-    """The page, told the program's size and where its service worker is."""
-    text = page.read_text(encoding="utf-8")
-    marker = f'data-module="{module}"'
-    for old, new in [('data-bytes="0"', f'data-bytes="{program_bytes}"'),
-                     ('data-service-worker=""', 'data-service-worker="sw.js"')]:
-        if text.count(old) != 1 or marker not in text:
-            raise SystemExit(f"{page}: no single {old} beside {marker}")
+def fill(text, where, changes):
+    """`text` with each (old, new) of `changes` made, each old found exactly once."""
+    for old, new in changes:
+        if text.count(old) != 1:
+            raise SystemExit(f"{where}: no single {old!r}")
         text = text.replace(old, new)
     return text
 
 
-def fill_service_worker(template, files):
-    """The service worker, its version and file list written in; `files` maps name to bytes."""
+def version_of(files):
+    """The version: a digest of every file, each under its name; `files` maps name to bytes."""
+    return hashlib.sha256("".join(
+        f"{name} {hashlib.sha256(data).hexdigest()}\n"
+        for name, data in sorted(files.items())).encode()).hexdigest()[:16]
+
+
+def fill_page(page, module, program_bytes):
+    """The page, told the program's size and where its service worker is; its version is
+    written in by fill_version."""
+    text = page.read_text(encoding="utf-8")
+    if f'data-module="{module}"' not in text:
+        raise SystemExit(f"{page}: not the page of {module}")
+    return fill(text, page, [('data-bytes="0"', f'data-bytes="{program_bytes}"'),
+                             ('data-service-worker=""', 'data-service-worker="sw.js"')])
+
+
+def fill_version(files, template):
+    """`files` (name to bytes, the page's version not yet in index.html) with the version
+    written into the page, and the service worker listing them all; returns the version."""
+    version = version_of(files)
+    files = dict(files)
+    files["index.html"] = fill(files["index.html"].decode("utf-8"), "index.html", [
+        ('<script src="page.js"', f'<script src="page.js?v={version}"'),
+        ('data-version=""', f'data-version="{version}"')]).encode("utf-8")
     digests = {name: hashlib.sha256(data).hexdigest() for name, data in sorted(files.items())}
-    version = hashlib.sha256(
-        "".join(f"{name} {digest}\n" for name, digest in digests.items()).encode()).hexdigest()
-    text = template.read_text(encoding="utf-8")
-    lines = {"const VERSION = 'unassembled';": f"const VERSION = '{version[:16]}';",
-             "const FILES = {};": "const FILES = " + json.dumps(digests, indent=2) + ";"}
-    for old, new in lines.items():
-        if text.count(old) != 1:
-            raise SystemExit(f"{template}: no single line {old!r}")
-        text = text.replace(old, new)
-    return text, version[:16]
+    files["sw.js"] = fill(template.read_text(encoding="utf-8"), template, [
+        ("const VERSION = 'unassembled';", f"const VERSION = '{version}';"),
+        ("const FILES = {};", "const FILES = " + json.dumps(digests, indent=2) + ";"),
+    ]).encode("utf-8")
+    return files, version
 
 
 def main(argv):
@@ -63,15 +78,14 @@ def main(argv):
     contents = {name: path.read_bytes() for name, path in files.items()}
     program = sum(len(contents[args.module + suffix]) for suffix in PROGRAM_SUFFIXES)
     contents["index.html"] = fill_page(args.page, args.module, program).encode("utf-8")
-    worker, version = fill_service_worker(args.service_worker, contents)
+    contents, version = fill_version(contents, args.service_worker)
 
     if args.out.exists():
         shutil.rmtree(args.out)
     args.out.mkdir(parents=True)
     for name, data in sorted(contents.items()):
         (args.out / name).write_bytes(data)
-    (args.out / "sw.js").write_text(worker, encoding="utf-8")
-    print(f"Browser edition {version}: {len(contents) + 1} files, program {program} bytes")
+    print(f"Browser edition {version}: {len(contents)} files, program {program} bytes")
 
 
 if __name__ == "__main__":

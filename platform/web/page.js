@@ -10,6 +10,10 @@
   // The two files of the program as they arrive, in bytes, when the page was told.
   const expectedBytes = Number(script.dataset.bytes) || 0;
   const serviceWorker = script.dataset.serviceWorker;
+  // The files are asked for under this page's version, so that a page kept for offline play
+  // gets its own version's, even while a newer one takes over (sw.js).
+  const version = script.dataset.version;
+  const versioned = (name) => (version ? `${name}?v=${version}` : name);
   // The game's area as the window opens, in units; the window confirms it at start.
   const opening = { width: Number(script.dataset.width), height: Number(script.dataset.height) };
   const MAX_SCALE = 2;
@@ -243,35 +247,6 @@
     return new Promise((resolve) => requestAnimationFrame(() => resolve()));
   }
 
-  // A version fetched on an earlier visit waits until no page of the old one is open; this
-  // page, the first of the visit and not yet playing, hands over to it before it loads.
-  async function takeWaitingVersion() {
-    if (!serviceWorker || !('serviceWorker' in navigator) || !window.isSecureContext) {
-      return;
-    }
-    let registration;
-    try {
-      registration = await navigator.serviceWorker.getRegistration();
-    } catch (error) {
-      return;
-    }
-    const waiting = registration && registration.waiting;
-    const key = 'klevunya-update';
-    if (!waiting || !navigator.serviceWorker.controller || sessionStorage.getItem(key)) {
-      sessionStorage.removeItem(key);
-      return;
-    }
-    say('Обновление игры…');
-    sessionStorage.setItem(key, '1');
-    await new Promise((resolve) => {
-      navigator.serviceWorker.addEventListener('controllerchange', resolve, { once: true });
-      waiting.postMessage('activate');
-      setTimeout(resolve, 5000);
-    });
-    location.reload();
-    await new Promise(() => {});
-  }
-
   function keepForOffline() {
     if (!serviceWorker || !('serviceWorker' in navigator) || !window.isSecureContext) {
       return;
@@ -288,7 +263,6 @@
       fail(problem);
       return;
     }
-    await takeWaitingVersion();
     loader.status = 'Loading';
     let received = 0;
     const count = (bytes) => {
@@ -300,8 +274,8 @@
     let source;
     try {
       const [code, wasm] = await Promise.all([
-        download(`${moduleName}.js`, count),
-        download(`${moduleName}.wasm`, count),
+        download(versioned(`${moduleName}.js`), count),
+        download(versioned(`${moduleName}.wasm`), count),
       ]);
       source = new TextDecoder().decode(code);
       say('Запуск игры…');

@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the page's files for playing offline. Each version of the page is one cache, filled
-// whole and checked file by file against the digests below before it serves anything, so a
-// page never mixes the files of two versions. The build writes the two lines that follow.
+// whole and checked file by file against the digests below before the version takes over, so
+// no file of another version is ever kept under its name. The page asks for its files under
+// its own version (page.js), and gets them from that version's cache. The build writes the two
+// lines that follow.
 'use strict';
 
 const VERSION = 'unassembled';
 const FILES = {};
 
 const scope = new URL(self.registration.scope);
-const cacheName = `klevunya ${scope.pathname} ${VERSION}`;
+const prefix = `klevunya ${scope.pathname} `;
+const cacheName = prefix + VERSION;
 
 async function sha256(bytes) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', bytes));
@@ -40,33 +43,31 @@ async function fill() {
     }
     await cache.put(url, response);
   }));
+  // Pages already open keep their own version's files (see dropOlderVersions); the next page
+  // opened is this version's.
+  await self.skipWaiting();
 }
 
-// Only this page's older versions go: another copy of the game elsewhere on the same site
-// keeps its own.
+// This version's cache stays, and the one before it, which a page opened before this version
+// took over may still be loading from; older ones go. Another copy of the game elsewhere on
+// the same site keeps its own.
 async function dropOlderVersions() {
-  const prefix = `klevunya ${scope.pathname} `;
-  for (const name of await caches.keys()) {
-    if (name.startsWith(prefix) && name !== cacheName) {
-      await caches.delete(name);
-    }
+  const older = (await caches.keys()).filter((name) => name.startsWith(prefix) &&
+                                                        name !== cacheName);
+  for (const name of older.slice(0, -1)) {
+    await caches.delete(name);
   }
   await self.clients.claim();
 }
 
-async function answer(request, name) {
-  const cache = await caches.open(cacheName);
-  return (await cache.match(new URL(name, scope).href)) || fetch(request);
+async function answer(request, name, version) {
+  const own = version && version !== VERSION && await caches.has(prefix + version)
+    ? await caches.open(prefix + version) : await caches.open(cacheName);
+  return (await own.match(new URL(name, scope).href)) || fetch(request);
 }
 
 self.addEventListener('install', (event) => event.waitUntil(fill()));
 self.addEventListener('activate', (event) => event.waitUntil(dropOlderVersions()));
-// The page asks for this when it opens and finds this version waiting (page.js).
-self.addEventListener('message', (event) => {
-  if (event.data === 'activate') {
-    self.skipWaiting();
-  }
-});
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   const url = new URL(request.url);
@@ -76,6 +77,6 @@ self.addEventListener('fetch', (event) => {
   }
   const name = url.pathname.slice(scope.pathname.length) || 'index.html';
   if (Object.prototype.hasOwnProperty.call(FILES, name)) {
-    event.respondWith(answer(request, name));
+    event.respondWith(answer(request, name, url.searchParams.get('v')));
   }
 });

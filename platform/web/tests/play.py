@@ -22,7 +22,10 @@ import time
 
 from PIL import Image, ImageChops
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+HERE = pathlib.Path(__file__).resolve().parent
+WEB = HERE.parent
+sys.path.insert(0, str(HERE))
+sys.path.insert(1, str(WEB))
 import browser  # noqa: E402
 import engines  # noqa: E402
 
@@ -417,6 +420,12 @@ def run(name, args, rows, references, shots):
                     *check_turned(engine, page, 640, 360)))
                 step("no error in the console at 360 × 640", lambda: check_console(engine))
 
+        with engines.open(name, 1000, 800, 1, display=display) as engine:
+            page = Page(engine, rows, shots)
+            with failures(engine, page):
+                step("a new version on the server", lambda: check_update(engine, page, args.dist))
+                step("no error in the console while it updates", lambda: check_console(engine))
+
         if name == "chromium":
             with engines.open(name, 360, 640, 2, touch=True) as engine:
                 engine.driver.execute_cdp_cmd("Emulation.setUserAgentOverride", ANDROID)
@@ -501,6 +510,65 @@ def check_no_webgl(dist_url):
 def check_installable(engine):
     errors = engine.driver.execute_cdp_cmd("Page.getInstallabilityErrors", {})
     assert not errors.get("installabilityErrors"), errors
+
+
+def next_version(folder):
+    """Makes the copy of the page in `folder` a new version, as a server's update would: the
+    page and its script marked, and the service worker that lists them written anew."""
+    import assemble  # platform/web/assemble.py
+    files = {p.name: p.read_bytes() for p in folder.iterdir() if p.name != "sw.js"}
+    page = files["index.html"].decode("utf-8")
+    old = re.search(r'data-version="([0-9a-f]+)"', page).group(1)
+    page = page.replace(f"page.js?v={old}", "page.js").replace(f'data-version="{old}"',
+                                                               'data-version=""')
+    files["index.html"] = page.replace(
+        "<title>", '<meta name="test-version" content="2">\n<title>', 1).encode("utf-8")
+    files["page.js"] += b"window.klevunyaTestVersion = 2;\n"
+    files, version = assemble.fill_version(files, WEB / "sw.js")
+    for name, data in files.items():
+        (folder / name).write_bytes(data)
+    return version
+
+
+def versions(engine):
+    """The page's version as its HTML and its script say it, and the caches kept."""
+    return engine.script(
+        "const meta = document.querySelector('meta[name=test-version]');"
+        "return caches.keys().then(keys => [meta ? meta.content : '1',"
+        " String(window.klevunyaTestVersion || 1), keys]);")
+
+
+def check_update(engine, page, dist):
+    """A new version on the server replaces the kept one on the next visit, whole."""
+    with tempfile.TemporaryDirectory(prefix="klevunya-update-") as scratch:
+        folder = pathlib.Path(scratch) / "web"
+        shutil.copytree(dist, folder)
+        with served(folder) as server:
+            engine.get(server.url)
+            page.wait_running()
+            browser.wait_for(lambda: engine.script(
+                "return !!navigator.serviceWorker.controller;"), 60, "the first version kept")
+            first = versions(engine)
+            assert first[:2] == ["1", "1"] and len(first[2]) == 1, first
+            version = next_version(folder)
+            # The visit after the update: still the kept version, whole, while the new one is
+            # fetched and takes over.
+            engine.get(server.url)
+            page.wait_running()
+            assert versions(engine)[:2] == ["1", "1"], versions(engine)
+            browser.wait_for(lambda: any(k.endswith(version) for k in versions(engine)[2]) and
+                             engine.script("return navigator.serviceWorker.getRegistration()"
+                                           ".then(r => !r.installing && !r.waiting);"),
+                             60, "the new version to take over")
+            # The next visit: the new version, whole; the one before it is kept for pages still
+            # open.
+            engine.get(server.url)
+            page.wait_running()
+            assert versions(engine)[:2] == ["2", "2"], versions(engine)
+            kept = versions(engine)[2]
+            assert len(kept) == 2 and kept[-1].endswith(version), kept
+            page.wait_first_frame()
+    return f"version {version} shown from the second visit on"
 
 
 ANDROID = {"userAgent": "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 "
