@@ -595,9 +595,7 @@ def check_phone_keyboard(engine, page, code):
                               5, "the handle to heighten the game")
     assert taller[2] == width, f"a drag down widened the game: {width} → {taller[2]}"
     page.wait_first_frame()
-    for _ in range(2):  # the first tap gives it the focus, the second opens the keyboard
-        engine.tap(*page.at("Text1"))
-        time.sleep(0.3)
+    engine.tap(*page.at("Text1"))
     browser.wait_for(lambda: engine.script(
         "return document.activeElement && document.activeElement.tagName;") == "INPUT", 5,
         "the on-screen keyboard's input to take the focus")
