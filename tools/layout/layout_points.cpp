@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Klevunya developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the place of every button, label, fish picture and the text box of the layout
-// tables, one row a line, so that scripts click controls by name: "NAME X Y W H CX CY", in client pixels, where
-// CX CY is the centre of the rectangle (rounded down).
+// tables, one row a line, so that scripts click controls by name: "NAME X Y W H CX CY", in
+// client pixels, where CX CY is the centre of the rectangle (rounded down).
 #include <cstdio>
 #include <string>
 
