@@ -187,7 +187,7 @@
 
   class LoadError extends Error {}
 
-  async function download(name, onBytes) {
+  async function request(name) {
     let response;
     try {
       response = await fetch(name);
@@ -197,6 +197,38 @@
     if (!response.ok) {
       throw new LoadError(`сервер ответил «${response.status} ${response.statusText}» на ${name}`);
     }
+    return response;
+  }
+
+  // The program compiled as it arrives, where the browser can, its bytes counted on the way.
+  async function downloadProgram(name, onBytes) {
+    const response = await request(name);
+    if (typeof WebAssembly.compileStreaming !== 'function' || !response.body ||
+        typeof TransformStream !== 'function') {
+      return WebAssembly.compile(await read(response, name, onBytes));
+    }
+    const counted = response.body.pipeThrough(new TransformStream({
+      transform(chunk, controller) {
+        onBytes(chunk.length);
+        controller.enqueue(chunk);
+      },
+    }));
+    try {
+      return await WebAssembly.compileStreaming(
+        new Response(counted, { headers: { 'Content-Type': 'application/wasm' } }));
+    } catch (error) {
+      if (error instanceof WebAssembly.CompileError) {
+        throw error;
+      }
+      throw new LoadError(`загрузка ${name} оборвалась (${error.message})`);
+    }
+  }
+
+  async function download(name, onBytes) {
+    return read(await request(name), name, onBytes);
+  }
+
+  async function read(response, name, onBytes) {
     if (!response.body || typeof response.body.getReader !== 'function') {
       const whole = new Uint8Array(await response.arrayBuffer());
       onBytes(whole.length);
@@ -271,16 +303,14 @@
     };
     showProgress(0);
     let compiled;
-    let source;
     try {
-      const [code, wasm] = await Promise.all([
+      const [code, program] = await Promise.all([
         download(versioned(`${moduleName}.js`), count),
-        download(versioned(`${moduleName}.wasm`), count),
+        downloadProgram(versioned(`${moduleName}.wasm`), count),
       ]);
-      source = new TextDecoder().decode(code);
+      compiled = program;
       say('Запуск игры…');
-      compiled = await WebAssembly.compile(wasm);
-      await runScript(source);
+      await runScript(new TextDecoder().decode(code));
     } catch (error) {
       fail(error instanceof LoadError
         ? `Не удалось загрузить игру: ${error.message}.\nПроверьте связь и обновите страницу.`
