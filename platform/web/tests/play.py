@@ -398,7 +398,10 @@ def run(name, args, rows, references, shots):
             if name == "chromium":
                 step("progress on a slow line", lambda: check_loading(engine, page, server.url))
                 step("installable", lambda: check_installable(engine))
-                step("no WebGL", lambda: check_no_webgl(server.url))
+                step("no WebGL", lambda: check_refused(
+                    server.url, ["--disable-webgl", "--disable-3d-apis"], "WebGL"))
+                step("no WebAssembly", lambda: check_refused(
+                    server.url, [], "WebAssembly", before="delete window.WebAssembly;"))
             else:
                 engine.get(server.url)
             page.wait_running()
@@ -492,16 +495,20 @@ def check_loading(engine, page, url):
     return f"{len(seen)} steps, {parts[0]} % to {parts[-1]} %"
 
 
-def check_no_webgl(dist_url):
-    """A browser without WebGL is told so, in Russian, before anything is downloaded."""
+def check_refused(dist_url, flags, reason, before=None):
+    """A browser started with `flags`, or with script `before` run ahead of the page's, which
+    take away what the game needs, is told `reason`, in Russian, before anything is
+    downloaded."""
     profile = tempfile.mkdtemp(prefix="klevunya-chromium-")
-    driver = engines.chromium_driver(profile, ["--disable-webgl", "--disable-3d-apis"])
+    driver = engines.chromium_driver(profile, flags)
     try:
+        if before:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before})
         driver.get(dist_url)
         text = browser.wait_for(lambda: driver.execute_script(
             "return window.klevunyaLoader.status === 'Error' &&"
             " document.getElementById('status-text').textContent;"), 10, "the refusal")
-        assert "WebGL" in text, text
+        assert reason in text, text
     finally:
         driver.quit()
         shutil.rmtree(profile, ignore_errors=True)
