@@ -270,6 +270,18 @@ class SeleniumEngine(Engine):
             actions.pointer_action.pointer_up()
         actions.perform()
 
+    def mouse_drag(self, start, end):
+        """Presses the main button at `start`, moves to `end` in ten steps, and lets go."""
+        actions = self._pointer()
+        actions.pointer_action.move_to_location(round(start[0]), round(start[1]))
+        actions.pointer_action.pointer_down()
+        for step in range(1, 11):
+            actions.pointer_action.move_to_location(
+                round(start[0] + (end[0] - start[0]) * step / 10),
+                round(start[1] + (end[1] - start[1]) * step / 10))
+        actions.pointer_action.pointer_up()
+        actions.perform()
+
     def keys(self, *keys):
         """Presses named keys ("Tab", "Control+a") and types other strings."""
         from selenium.webdriver.common.action_chains import ActionChains
@@ -468,6 +480,10 @@ class Firefox(Engine):
     def mouse_clicks(self, points):
         """Clicks at every point of `points`, in one batch of actions, with no pause."""
         self._call("mouse_clicks", points=[list(p) for p in points])
+
+    def mouse_drag(self, start, end):
+        """Presses the main button at `start`, moves to `end` in ten steps, and lets go."""
+        self._call("mouse_drag", **{"from": list(start), "to": list(end)})
 
     def _tap(self, x, y):
         self._call("tap", x=x, y=y)

@@ -163,6 +163,24 @@ const COMMANDS = {
     });
     return null;
   },
+  async mouse_drag(command) {
+    const [x0, y0] = command.from;
+    const [x1, y1] = command.to;
+    const actions = [{type: 'pointerMove', x: Math.round(x0), y: Math.round(y0), duration: 0},
+                     {type: 'pointerDown', button: 0}];
+    for (let step = 1; step <= 10; step++) {
+      actions.push({type: 'pointerMove', duration: 20,
+                    x: Math.round(x0 + (x1 - x0) * step / 10),
+                    y: Math.round(y0 + (y1 - y0) * step / 10)});
+    }
+    actions.push({type: 'pointerUp', button: 0});
+    await bidi('input.performActions', {
+      context: state.context,
+      actions: [{type: 'pointer', id: 'klevunya-mouse', parameters: {pointerType: 'mouse'},
+                 actions}],
+    });
+    return null;
+  },
   async tap(command) {
     await state.page.touchscreen.tap(command.x, command.y);
     return null;

@@ -261,6 +261,39 @@ def check_cheat_code(page, code):
     assert title == " ".join(caption.split()), (title, caption)
 
 
+def check_handle(page):
+    """The handle at the game's corner widens and heightens it, as a window's frame would,
+    bringing the five inert buttons and the cheat box into view."""
+    _, _, width, height, scale, _ = page.box()
+    grip = page.engine.script(
+        "const r = document.getElementById('grip').getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];")
+    page.engine.mouse_drag(grip, (grip[0] + 140 * scale, grip[1] + 40 * scale))
+    wider = browser.wait_for(lambda: (lambda b: b if b[2] > width else None)(page.box()), 5,
+                             "the handle to widen the game")
+    units = (wider[2] / scale, wider[3] / scale)
+    assert abs(units[0] - 812) <= 2 and abs(units[1] - 560) <= 2, \
+        f"the game is {units[0]:g}×{units[1]:g} units after a drag of 140×40"
+    shown = page.units(page.wait_first_frame())
+    # The pale faces of the inert buttons and the cheat box, past the narrow window's edges.
+    for name in ("Command9", "Command12", "Text1"):
+        x, y, w, h = page.rows[name][:4]
+        colour = shown.getpixel((x + w - 4, y + h // 2))
+        assert min(colour) > 200, f"{name} not shown after the drag: {colour}"
+    moved = page.engine.script(
+        "const r = document.getElementById('grip').getBoundingClientRect();"
+        "return [r.left + r.width / 2, r.top + r.height / 2];")
+    page.engine.mouse_drag(moved, (moved[0] - 140 * scale, moved[1] - 40 * scale))
+    browser.wait_for(lambda: abs(page.box()[2] - width) <= 2 * scale and
+                     abs(page.box()[3] - height) <= 2 * scale, 5, "the handle to narrow it back")
+    # Back to the opening size to the unit, for the checks that follow.
+    page.engine.script("window.klevunyaPage.fit(672, 520);"
+                       "window.klevunyaLoader.module.qtResizeContainerElement("
+                       "document.getElementById('screen'));")
+    browser.wait_for(lambda: page.box()[2:4] == [width, height], 5, "the opening size again")
+    return f"{wider[2] / scale:g} × {wider[3] / scale:g} units"
+
+
 def check_fits(page, width, height):
     """The whole game in the viewport, without a horizontal scroll, and drawn sharp."""
     left, top, w, h, scale, ratio = page.box()
@@ -385,6 +418,7 @@ def run(name, args, rows, references, shots):
                      lambda: check_box_keys(page))
                 step("trip with a catch", lambda: check_trip(page, opening))
                 step("cheat code typed", lambda: check_cheat_code(page, args.cheat_code))
+                step("the handle widens the game", lambda: check_handle(page))
                 step("800 × 470", lambda: "game {:g}×{:g} at {:g}".format(
                     *check_small_page_resized(engine, page, 800, 470)))
                 step("offline start after a first visit",
