@@ -21,7 +21,6 @@
   const MAX_UNITS = 2000;
 
   const canvas = document.getElementById('screen');
-  const frame = document.getElementById('frame');
   const windowBox = document.getElementById('window');
   const status = document.getElementById('status');
   const statusText = document.getElementById('status-text');
@@ -143,7 +142,8 @@
   }
 
   function megabytes(bytes) {
-    return (bytes / 1e6).toLocaleString('ru-RU', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+    return (bytes / 1e6).toLocaleString('ru-RU',
+                                        { minimumFractionDigits: 1, maximumFractionDigits: 1 });
   }
 
   function showProgress(bytes) {
@@ -174,6 +174,10 @@
       webgl = document.createElement('canvas').getContext('webgl');
     } catch (error) {
       webgl = null;
+    }
+    const spare = webgl && webgl.getExtension('WEBGL_lose_context');
+    if (spare) {
+      spare.loseContext();  // the probe's context is not kept beside Qt's
     }
     if (!webgl) {
       return 'Браузер не даёт игре рисовать: WebGL у него выключен или не поддерживается.\n' +
