@@ -21,8 +21,13 @@ namespace {
 // The decoding ahead under way or waiting to be taken, if any; touched on the GUI thread only.
 DecodeAhead* ahead = nullptr;
 
+// Whether a screen of the given pixel ratio shows the double-size art.
+bool DoubleSized(qreal pixelRatio) {
+    return pixelRatio > 1.0;
+}
+
 QString PathFor(const assets::Picture& picture, qreal pixelRatio) {
-    return QString::fromLatin1(pixelRatio > 1.0 ? picture.doubleSizePath : picture.path);
+    return QString::fromLatin1(DoubleSized(pixelRatio) ? picture.doubleSizePath : picture.path);
 }
 
 // The picture for a screen of the given pixel ratio, at its natural size: at ratio above 1 the
@@ -40,7 +45,7 @@ QPixmap DecodePicture(const assets::Picture& picture, qreal pixelRatio) {
 // `natural`, the picture at its natural size for a screen of the given pixel ratio, as a
 // picture of `size` shows it: scaled to that size once, here, when `stretched`.
 QPixmap FitPicture(const QPixmap& natural, QSize size, bool stretched, qreal pixelRatio) {
-    const bool doubled = pixelRatio > 1.0;
+    const bool doubled = DoubleSized(pixelRatio);
     QPixmap pixmap = natural;
     if (stretched) {
         const QSize target = doubled ? size * 2 : size;
@@ -100,7 +105,7 @@ PictureWidget::PictureWidget(const assets::Picture& picture, QSize size, bool st
 
 const QPixmap& PictureWidget::pixmap() const {
     // A window moved to a screen of another density, or a page shown at another scale.
-    if (loaded_ && PathFor(*picture_, devicePixelRatioF()) != PathFor(*picture_, loadedRatio_)) {
+    if (loaded_ && DoubleSized(devicePixelRatioF()) != DoubleSized(loadedRatio_)) {
         loaded_ = false;
     }
     if (!loaded_) {

@@ -17,15 +17,12 @@ source "$here/emsdk.sh"
 if [[ "${1:-}" == "--screenshots" ]]; then
     shots="$(mktemp -d)"
     trap 'rm -rf "$shots"' EXIT
-    /usr/bin/python3 "$here/tests/smoke.py" "$build/dist/web" \
-        "$build/tools/layout/klevunya_layout_points.js" \
-        "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")" \
-        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" --shots "$shots"
-    /usr/bin/python3 "$here/tests/play.py" chromium "$build/dist/web" \
-        "$build/tools/layout/klevunya_layout_points.js" \
-        "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")" \
-        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")" "$root/docs" \
-        --shots "$shots"
+    # What both plays are given: the page, the controls' places, the code and the site.
+    game=("$build/dist/web" "$build/tools/layout/klevunya_layout_points.js"
+        "$(sed -n 's/^CheatCode:STRING=//p' "$build/CMakeCache.txt")"
+        "$(sed -n 's/^WebSiteAddress:STRING=//p' "$build/CMakeCache.txt")")
+    /usr/bin/python3 "$here/tests/smoke.py" "${game[@]}" --shots "$shots"
+    /usr/bin/python3 "$here/tests/play.py" chromium "${game[@]}" "$root/docs" --shots "$shots"
     cp "$shots/page.png" "$root/docs/screenshot-web.png"
     cp "$shots/page@2x.png" "$root/docs/screenshot-web@2x.png"
     cp "$shots/chromium-page-360x640.png" "$root/docs/screenshot-web-phone.png"

@@ -119,6 +119,15 @@ async function setViewport(command) {
                                 deviceScaleFactor: command.scale});
 }
 
+// Plays `actions` of the one mouse, in one batch.
+function mouseActions(actions) {
+  return bidi('input.performActions', {
+    context: state.context,
+    actions: [{type: 'pointer', id: 'klevunya-mouse', parameters: {pointerType: 'mouse'},
+               actions}],
+  });
+}
+
 function keyStep(step) {
   const keyboard = state.page.keyboard;
   if (step.type !== undefined) return keyboard.type(step.type);
@@ -156,11 +165,7 @@ const COMMANDS = {
       actions.push({type: 'pointerMove', x: Math.round(x), y: Math.round(y), duration: 0},
                    {type: 'pointerDown', button: 0}, {type: 'pointerUp', button: 0});
     }
-    await bidi('input.performActions', {
-      context: state.context,
-      actions: [{type: 'pointer', id: 'klevunya-mouse', parameters: {pointerType: 'mouse'},
-                 actions}],
-    });
+    await mouseActions(actions);
     return null;
   },
   async mouse_drag(command) {
@@ -174,11 +179,7 @@ const COMMANDS = {
                     y: Math.round(y0 + (y1 - y0) * step / 10)});
     }
     actions.push({type: 'pointerUp', button: 0});
-    await bidi('input.performActions', {
-      context: state.context,
-      actions: [{type: 'pointer', id: 'klevunya-mouse', parameters: {pointerType: 'mouse'},
-                 actions}],
-    });
+    await mouseActions(actions);
     return null;
   },
   async tap(command) {

@@ -30,7 +30,7 @@ import browser  # noqa: E402
 import engines  # noqa: E402
 
 HOOK_HOT_SPOT = "13 20"
-CYAN, ORANGE = (0x00, 0xFF, 0xFF), (0xFF, 0x80, 0x00)
+CYAN = (0x00, 0xFF, 0xFF)
 BOX_TITLE = (0x00, 0x78, 0xD7)
 CATCHABLE = [f"label{i}" for i in range(1, 6)]
 # What WebKit logs on every start, whatever the page does: Qt's plugin asks for the clipboard's
@@ -76,11 +76,10 @@ class Page:
 
     def at(self, name):
         """Where the centre of control `name` is, in the viewport's CSS pixels."""
-        left, top, _, _, scale, _ = self.box()
-        x, y = self.rows[name][4], self.rows[name][5]
-        return left + (x + 0.5) * scale, top + (y + 0.5) * scale
+        return self.point(*self.rows[name][4:6])
 
     def point(self, x, y):
+        """Where the middle of the game's pixel (x, y) is, in the viewport's CSS pixels."""
         left, top, _, _, scale, _ = self.box()
         return left + (x + 0.5) * scale, top + (y + 0.5) * scale
 
